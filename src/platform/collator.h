@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tunelode::platform {
+
+// The user's collation, ignoring letter case: two texts order as their sort
+// keys compare byte by byte.
+class Collator {
+public:
+    virtual ~Collator() = default;
+    virtual std::string sortKey(std::string_view utf8) const = 0;
+};
+
+} // namespace tunelode::platform

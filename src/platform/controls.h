@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tunelode::platform {
+
+class Label {
+public:
+    virtual ~Label() = default;
+    virtual void setText(const std::string& text) = 0;
+    virtual std::string text() const = 0;
+};
+
+class PushButton {
+public:
+    virtual ~PushButton() = default;
+    virtual void onClick(std::function<void()> handler) = 0;
+};
+
+// An editable drop-down combo box: the text is what the user picked or typed.
+class ComboBox {
+public:
+    virtual ~ComboBox() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+};
+
+// A drop-down list of drives.
+class DriveList {
+public:
+    virtual ~DriveList() = default;
+    virtual void setEntries(const std::vector<std::string>& entries, std::size_t current) = 0;
+    virtual std::string currentText() const = 0;
+};
+
+// A media player component. Writing the file name opens that file and plays
+// it from the start, also when it is the name it already holds; reading gives
+// the name last written. Playback ends when the component is destroyed.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+    virtual void setFileName(const std::string& nativePath) = 0;
+    virtual std::string fileName() const = 0;
+};
+
+} // namespace tunelode::platform

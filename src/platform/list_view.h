@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace tunelode::platform {
+
+// Told by a model when its rows change, so a view can follow.
+class ListViewObserver {
+public:
+    virtual ~ListViewObserver() = default;
+    virtual void rowsAppended() = 0;              // rows were added at the end
+    virtual void rowRemoved(std::size_t position) = 0;
+    virtual void reset() = 0;                     // emptied, or reordered by a sort
+    virtual void selectionChanged() = 0;
+    virtual void sortIndicatorChanged() = 0;
+};
+
+// The rows a list view shows, held by the application. Cells are read by
+// position; columns are 0 (text), 1 (sub-item 1) and 2 (sub-item 2).
+class ListViewModel {
+public:
+    virtual ~ListViewModel() = default;
+    virtual std::size_t rowCount() const = 0;
+    virtual std::string_view cell(std::size_t position, int column) const = 0;
+    virtual std::optional<std::size_t> selectedPosition() const = 0;
+    virtual void select(std::optional<std::size_t> position) = 0; // the user selected
+    virtual bool sorted() const = 0;
+    virtual int sortColumn() const = 0;
+    virtual bool sortDescending() const = 0;
+    virtual void setObserver(ListViewObserver* observer) = 0;     // nullptr detaches
+};
+
+// Windows-compatible codes the list's events carry.
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum KeyCode { KeyDelete = 46 };
+
+// A report-view list control.
+class ListView {
+public:
+    virtual ~ListView() = default;
+    virtual void setModel(ListViewModel& model) = 0;
+    virtual void setSize(int widthTwips, int heightTwips) = 0;
+    virtual int widthTwips() const = 0;
+    virtual int heightTwips() const = 0;
+    // Header index counted from 1.
+    virtual void onColumnClick(std::function<void(int column)> handler) = 0;
+    // Runs after a press has selected the row under the pointer, if any.
+    virtual void onMouseDown(std::function<void(int button)> handler) = 0;
+    // Windows virtual-key codes; modifiers are not passed.
+    virtual void onKeyDown(std::function<void(int keyCode)> handler) = 0;
+};
+
+} // namespace tunelode::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "layout.h"
+#include "window.h"
+
+#include <memory>
+#include <string>
+
+namespace tunelode::platform {
+
+class WindowFactory {
+public:
+    virtual ~WindowFactory() = default;
+    // Builds the window hidden, with its controls.
+    virtual std::unique_ptr<Window> create(const WindowLayout& layout) = 0;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Yes and No buttons, the warning icon, Yes the default. True for Yes.
+    virtual bool askYesNo(const std::string& title, const std::string& prompt) = 0;
+    // An OK button and the error icon.
+    virtual void showError(const std::string& title, const std::string& prompt) = 0;
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+    // Closes every window and ends the process at once: no further handler
+    // runs and nothing that is under way goes on. Does not return.
+    [[noreturn]] virtual void end() = 0;
+};
+
+} // namespace tunelode::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tunelode::platform {
@@ -47,6 +48,20 @@ enum class WindowKind {
     ToolDialog,  // fixed tool window: small title bar, close box only, no taskbar button
     FixedDialog, // fixed dialog border, close box only, no taskbar button
 };
+
+inline ControlLayout MakeControl(std::string name, ControlKind kind, std::string text, int left, int top,
+                                 int width, int height, int tabIndex = -1) {
+    ControlLayout c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.text = std::move(text);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.tabIndex = tabIndex;
+    return c;
+}
 
 struct MenuItemLayout {
     std::string name;

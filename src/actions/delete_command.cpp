@@ -1,0 +1,33 @@
+// Deleting the selected file, after the user has confirmed it.
+#include "app/main_window.h"
+
+namespace tunelode::app {
+
+void Main::mnuDelete_Click() {
+    const FileList::Row* selected = list_.selectedRow();
+    if (!selected) return;
+    const std::string fullPath = selected->fullPath();
+    const std::string nativePath = selected->nativePath();
+
+    if (!services_.messages.askYesNo("Delete file?",
+                                     "Are you sure you want to delete '" + selected->text + "' ?"))
+        return;
+    const auto position = list_.selectedPosition();
+    if (!position) return;
+
+    window_->setBusyCursor(true);
+    if (services_.files.deleteFile(nativePath)) {
+        window_->setBusyCursor(false);
+        list_.removeAt(*position);
+        return;
+    }
+
+    const auto attributes = services_.files.attributes(nativePath);
+    const std::string prompt = attributes == platform::ReadOnly
+                                   ? "A write protection error occured while trying to delete the file "
+                                   : "An error occured while trying to delete the file ";
+    services_.messages.showError("Error!", prompt + fullPath);
+    window_->setBusyCursor(false);
+}
+
+} // namespace tunelode::app

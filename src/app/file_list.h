@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/collator.h"
+#include "platform/list_view.h"
+#include "platform/row_sink.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tunelode::app {
+
+// The main window's rows, selection and sort state. The scan engine appends
+// to it, the list view shows it, and the commands read and remove its rows.
+class FileList final : public platform::RowSink, public platform::ListViewModel {
+public:
+    struct Row {
+        std::uint64_t key = 0;       // shown as "k" and the number
+        std::string text;            // the file name as shown
+        std::string nativeName;      // the file name as on disk
+        platform::FolderRef folder;  // sub-item 1
+        std::string sizeText;        // sub-item 2
+
+        std::string nativePath() const { return folder ? folder->native + nativeName : nativeName; }
+        // The folder text, a backslash and the file name.
+        std::string fullPath() const { return (folder ? folder->text : std::string()) + '\\' + text; }
+    };
+
+    explicit FileList(const platform::Collator& collator);
+
+    // RowSink
+    std::size_t rowCount() const override { return rows_.size(); }
+    std::uint64_t freeKeyNumber() const override { return nextKey_; }
+    std::size_t addRow(std::uint64_t keyNumber, std::string text, std::string nativeName) override;
+    void setSizeText(std::size_t position, std::string text) override;
+    void setFolder(std::size_t position, platform::FolderRef folder) override;
+
+    // ListViewModel
+    std::string_view cell(std::size_t position, int column) const override;
+    std::optional<std::size_t> selectedPosition() const override { return selected_; }
+    void select(std::optional<std::size_t> position) override;
+    bool sorted() const override { return sorting_; }
+    int sortColumn() const override { return sortColumn_; }
+    bool sortDescending() const override { return sortDirection_ == 1; }
+    void setObserver(platform::ListViewObserver* observer) override { observer_ = observer; }
+
+    const Row& row(std::size_t position) const { return rows_.at(position); }
+    const Row* selectedRow() const { return selected_ ? &rows_[*selected_] : nullptr; }
+    std::string keyText(std::size_t position) const { return "k" + std::to_string(rows_.at(position).key); }
+
+    void removeAt(std::size_t position);
+    void clear();
+
+    // The sort state: column 0..2, direction 0 ascending or 1 descending.
+    int sortDirection() const { return sortDirection_; }
+    void setSortColumn(int column) { sortColumn_ = static_cast<std::int16_t>(column); }
+    void setSortDirection(int direction) { sortDirection_ = direction; }
+    // Turns sorting on and orders the rows by the sort state. Rows appended
+    // afterwards stay at the end until the next call.
+    void sortRows();
+
+private:
+    void notifyReset();
+
+    const platform::Collator& collator_;
+    std::vector<Row> rows_;
+    std::uint64_t nextKey_ = 0;
+    std::optional<std::size_t> selected_;
+    std::int16_t sortColumn_ = 0;
+    int sortDirection_ = 1; // descending, so the first header click sorts ascending
+    bool sorting_ = false;
+    platform::ListViewObserver* observer_ = nullptr;
+};
+
+} // namespace tunelode::app

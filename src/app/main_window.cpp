@@ -1,0 +1,63 @@
+#include "app/main_window.h"
+
+#include "actions/play_file.h"
+#include "app/main_layout.h"
+#include "app/new_pattern.h"
+#include "scan/scan_drive.h"
+
+namespace tunelode::app {
+
+Main::Main(platform::Services& services)
+    : services_(services),
+      list_(services.collator),
+      window_(services.windows.create(MainLayout())),
+      engine_(services.fileSystem, list_, services.pump, services.locale,
+              scan::SizeTextStyle::FixedTwoDecimals) {
+    platform::ListView& listView = window_->listView("ListView1");
+    listView.setModel(list_);
+    listView.onColumnClick([this](int column) { ListView1_ColumnClick(column); });
+    listView.onMouseDown([this](int button) { ListView1_MouseDown(button); });
+    listView.onKeyDown([this](int keyCode) { ListView1_KeyDown(keyCode); });
+
+    window_->onResize([this] { Form_Resize(); });
+    window_->onCloseRequest([this] { Form_QueryUnload(); });
+
+    window_->onMenuItem("mnuDelete", [this] { mnuDelete_Click(); });
+    window_->onMenuItem("mnuPlay", [this] { mnuPlay_Click(); });
+    window_->onMenuItem("mnuScan", [this] { mnuScan_Click(); });
+    window_->onMenuItem("mnuSelect", [this] { mnuSelect_Click(); });
+    window_->onMenuItem("mnuExit", [this] { mnuExit_Click(); });
+    window_->onMenuItem("mnuAbout", [this] { mnuAbout_Click(); });
+}
+
+Main::~Main() = default;
+
+void Main::Start() {
+    Form_Load();
+    window_->showMaximized();
+}
+
+void Main::Form_Load() {
+    if (ReadNewPattern(services_.settings).empty()) WriteNewPattern(services_.settings, "0");
+    OpenScanDialog();
+}
+
+void Main::OpenScanDialog() {
+    scan::ScanDrive dialog(services_, *window_, list_, activity_);
+    dialog.Open();
+}
+
+void Main::Form_Resize() {
+    window_->listView("ListView1").setSize(window_->innerWidthTwips(), window_->innerHeightTwips());
+}
+
+void Main::Form_QueryUnload() {
+    WriteNewPattern(services_.settings, "0");
+    services_.program.end();
+}
+
+void Main::mnuExit_Click() {
+    services_.program.end();
+}
+
+} // namespace tunelode::app

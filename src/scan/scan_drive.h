@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/file_list.h"
+#include "platform/services.h"
+#include "scan/scan_activity.h"
+#include "scan/scan_engine.h"
+
+#include <memory>
+
+namespace tunelode::scan {
+
+// The modal dialog where the user picks a drive and a pattern and starts the
+// scan that fills the main window's list. Created afresh for each opening.
+class ScanDrive {
+public:
+    ScanDrive(platform::Services& services, platform::Window& mainWindow, app::FileList& list,
+              ScanActivity& activity);
+    ScanDrive(const ScanDrive&) = delete;
+    ScanDrive& operator=(const ScanDrive&) = delete;
+
+    // Shows the dialog modal; returns when it has closed.
+    void Open();
+
+    void cmdScan_Click();
+    void cmdCancel_Click();
+
+private:
+    void CloseAndHandBack(const std::string& newPattern);
+
+    platform::Services& services_;
+    platform::Window& mainWindow_;
+    app::FileList& list_;
+    ScanActivity& activity_;
+    std::unique_ptr<platform::Window> window_;
+    ScanEngine engine_;
+    bool scanning_ = false;
+};
+
+} // namespace tunelode::scan

@@ -1,0 +1,152 @@
+#include "list_tree_view.h"
+
+#include "twips.h"
+#include "virtual_keys.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tunelode::qt {
+
+namespace {
+
+QStringList headerTexts(const std::vector<platform::Column>& columns)
+{
+    QStringList texts;
+    for (const auto& column : columns)
+        texts << QString::fromStdString(column.header);
+    return texts;
+}
+
+int windowsButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return platform::LeftButton;
+    case Qt::RightButton: return platform::RightButton;
+    case Qt::MiddleButton: return platform::MiddleButton;
+    default: return 0;
+    }
+}
+
+template <typename... Args>
+void callCopy(const std::function<void(Args...)>& handler, Args... args)
+{
+    // A copy: the handler may replace itself or end this view's window.
+    auto copy = handler;
+    if (copy)
+        copy(args...);
+}
+
+} // namespace
+
+ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const Twips& twips,
+                           QWidget* parent)
+    : QTreeView(parent), rows_(new ListTableModel(headerTexts(columns), this))
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true); // keeps layout linear in the row count
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setModel(rows_);
+
+    QHeaderView* head = header();
+    head->setStretchLastSection(false);
+    head->setSectionsClickable(true);
+    head->setSectionResizeMode(QHeaderView::Interactive);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        head->resizeSection(i, twips.toPixelsX(columns[static_cast<std::size_t>(i)].width));
+
+    connect(head, &QHeaderView::sectionClicked, this, [this](int section) {
+        callCopy(onColumnClick_, section + 1);
+        followSourceSort(); // the header flips its own indicator on a click
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListTreeView::pushUserSelection);
+    connect(rows_, &ListTableModel::sourceSelectionChanged, this, &ListTreeView::followSourceSelection);
+    connect(rows_, &ListTableModel::sourceSortChanged, this, &ListTreeView::followSourceSort);
+    followSourceSort();
+}
+
+void ListTreeView::setColumnClickHandler(std::function<void(int)> handler) { onColumnClick_ = std::move(handler); }
+void ListTreeView::setMouseDownHandler(std::function<void(int)> handler) { onMouseDown_ = std::move(handler); }
+void ListTreeView::setKeyDownHandler(std::function<void(int)> handler) { onKeyDown_ = std::move(handler); }
+
+void ListTreeView::mousePressEvent(QMouseEvent* event)
+{
+    rows_->flushPending();
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton)
+        selectRowUnder(event->position().toPoint());
+    reportMouseDown(event->button());
+}
+
+void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press too.
+    rows_->flushPending();
+    QTreeView::mouseDoubleClickEvent(event);
+    reportMouseDown(event->button());
+}
+
+void ListTreeView::keyPressEvent(QKeyEvent* event)
+{
+    rows_->flushPending();
+    if (const auto code = windowsKeyCode(event->key()))
+        callCopy(onKeyDown_, *code);
+    QTreeView::keyPressEvent(event);
+}
+
+void ListTreeView::selectRowUnder(const QPoint& position)
+{
+    const QModelIndex index = indexAt(position);
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListTreeView::reportMouseDown(Qt::MouseButton button)
+{
+    if (const int code = windowsButtonCode(button))
+        callCopy(onMouseDown_, code);
+}
+
+void ListTreeView::pushUserSelection()
+{
+    platform::ListViewModel* source = rows_->source();
+    if (followingSource_ || rows_->restructuring() || !source)
+        return;
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        source->select(std::nullopt);
+    else
+        source->select(static_cast<std::size_t>(selected.first().row()));
+}
+
+void ListTreeView::followSourceSelection()
+{
+    platform::ListViewModel* source = rows_->source();
+    const auto position = source ? source->selectedPosition() : std::nullopt;
+    followingSource_ = true;
+    if (position && *position < static_cast<std::size_t>(rows_->rowCount()))
+        selectionModel()->setCurrentIndex(rows_->index(static_cast<int>(*position), 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selectionModel()->clearSelection();
+    followingSource_ = false;
+}
+
+void ListTreeView::followSourceSort()
+{
+    platform::ListViewModel* source = rows_->source();
+    const bool sorted = source && source->sorted();
+    header()->setSortIndicatorShown(sorted);
+    if (sorted)
+        header()->setSortIndicator(source->sortColumn(),
+                                   source->sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+} // namespace tunelode::qt

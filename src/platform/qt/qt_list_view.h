@@ -1,0 +1,32 @@
+#pragma once
+
+#include "list_tree_view.h"
+#include "platform/list_view.h"
+#include "twips.h"
+
+#include <QPointer>
+
+namespace tunelode::qt {
+
+// The platform list view over a ListTreeView; inert once the widget is gone.
+class QtListView : public platform::ListView {
+public:
+    QtListView(ListTreeView* view, const Twips& twips);
+
+    void setModel(platform::ListViewModel& model) override;
+    void setSize(int widthTwips, int heightTwips) override;
+    int widthTwips() const override;
+    int heightTwips() const override;
+    void onColumnClick(std::function<void(int column)> handler) override;
+    void onMouseDown(std::function<void(int button)> handler) override;
+    void onKeyDown(std::function<void(int keyCode)> handler) override;
+
+    // Stops following the application's model; the list shows no rows.
+    void detachModel();
+
+private:
+    QPointer<ListTreeView> view_;
+    Twips twips_;
+};
+
+} // namespace tunelode::qt

@@ -1,0 +1,17 @@
+#include "qt_platform.h"
+
+namespace tunelode::qt {
+
+QtPlatform::QtPlatform(int& argc, char** argv) : application_(argc, argv)
+{
+    // Windows come and go (the scan dialog closes before the main window
+    // shows): only Program::end() ends the program.
+    application_.setQuitOnLastWindowClosed(false);
+}
+
+int QtPlatform::exec()
+{
+    return QApplication::exec();
+}
+
+} // namespace tunelode::qt

@@ -1,0 +1,215 @@
+#include "qt_window.h"
+
+#include "app_icon.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+namespace tunelode::qt {
+
+namespace {
+
+Qt::WindowFlags flagsFor(platform::WindowKind kind)
+{
+    // Parentless dialogs and tool windows are transient for the application,
+    // which keeps them out of the taskbar.
+    const Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (kind) {
+    case platform::WindowKind::Main: return Qt::Window;
+    case platform::WindowKind::ToolDialog: return Qt::Tool | closeBoxOnly;
+    case platform::WindowKind::FixedDialog: return Qt::Dialog | closeBoxOnly;
+    }
+    return Qt::Window;
+}
+
+QString menuText(const std::string& caption)
+{
+    // Captions show as given: an ampersand is no accelerator mark.
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+QtWindow::QtWindow(const platform::WindowLayout& layout)
+    : kind_(layout.kind), widget_(new TopLevelWidget), menuItems_(layout.contextMenu)
+{
+    widget_->setWindowFlags(flagsFor(kind_));
+    widget_->setWindowTitle(QString::fromStdString(layout.title));
+    const QSize inner(twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
+    if (kind_ == platform::WindowKind::Main)
+        widget_->resize(inner);
+    else
+        widget_->setFixedSize(inner);
+    if (layout.hasOwnIcon)
+        widget_->setWindowIcon(appIcon());
+    controls_ = buildControls(layout, *widget_, twips_);
+}
+
+QtWindow::~QtWindow()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+    releaseControls();
+    delete widget_.data();
+}
+
+void QtWindow::releaseControls()
+{
+    // Playback ends with the window, and the lists let go of the application's models.
+    for (auto& [name, player] : controls_.mediaPlayers)
+        player->destroyPlayer();
+    for (auto& [name, list] : controls_.listViews)
+        list->detachModel();
+}
+
+void QtWindow::setTitle(const std::string& title)
+{
+    if (widget_)
+        widget_->setWindowTitle(QString::fromStdString(title));
+}
+
+std::string QtWindow::title() const
+{
+    return widget_ ? widget_->windowTitle().toStdString() : std::string();
+}
+
+void QtWindow::placeBeforeShowing()
+{
+    // The main window is centred once (its restored placement); dialogs every time.
+    if (placed_ && kind_ == platform::WindowKind::Main)
+        return;
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), widget_->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        widget_->move(frame.topLeft());
+    }
+}
+
+void QtWindow::show()
+{
+    if (!widget_)
+        return;
+    placeBeforeShowing();
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtWindow::showMaximized()
+{
+    if (!widget_)
+        return;
+    placeBeforeShowing();
+    widget_->showMaximized();
+    widget_->activateWindow();
+}
+
+void QtWindow::showModal()
+{
+    if (!widget_)
+        return;
+    widget_->setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const std::weak_ptr<int> alive = lifetime_;
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive.expired()) // a handler in the loop may have destroyed this window
+        modalLoop_ = nullptr;
+}
+
+void QtWindow::hide()
+{
+    if (widget_)
+        widget_->hide();
+}
+
+void QtWindow::close()
+{
+    if (!widget_)
+        return;
+    widget_->hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+    releaseControls();
+    widget_->deleteLater(); // the adapters' guarded pointers go null with it
+    widget_ = nullptr;
+}
+
+bool QtWindow::isVisible() const
+{
+    return widget_ && widget_->isVisible();
+}
+
+void QtWindow::setBusyCursor(bool busy)
+{
+    if (!widget_)
+        return;
+    if (busy)
+        widget_->setCursor(Qt::WaitCursor);
+    else
+        widget_->unsetCursor();
+}
+
+int QtWindow::innerWidthTwips() const
+{
+    return widget_ ? twips_.toTwipsX(widget_->width()) : 0;
+}
+
+int QtWindow::innerHeightTwips() const
+{
+    return widget_ ? twips_.toTwipsY(widget_->height()) : 0;
+}
+
+void QtWindow::onResize(std::function<void()> handler)
+{
+    if (widget_)
+        widget_->setResizeHandler(std::move(handler));
+}
+
+void QtWindow::onCloseRequest(std::function<void()> handler)
+{
+    if (widget_)
+        widget_->setCloseRequestHandler(std::move(handler));
+}
+
+void QtWindow::showContextMenu()
+{
+    if (!widget_ || menuItems_.empty())
+        return;
+    QMenu menu; // no parent: the window may go while the menu is open
+    std::map<QAction*, std::string> names;
+    for (const auto& item : menuItems_) {
+        if (item.caption == "-")
+            menu.addSeparator();
+        else
+            names[menu.addAction(menuText(item.caption))] = item.name;
+    }
+    const std::weak_ptr<int> alive = lifetime_;
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (!chosen || alive.expired())
+        return;
+    const auto handler = menuHandlers_.find(names[chosen]);
+    if (handler == menuHandlers_.end())
+        return; // an item with no command, such as Cancel
+    auto run = handler->second; // a copy: the handler may end this window
+    if (run)
+        run();
+}
+
+void QtWindow::onMenuItem(const std::string& item, std::function<void()> handler)
+{
+    menuHandlers_[item] = std::move(handler);
+}
+
+platform::Label& QtWindow::label(const std::string& name) { return *controls_.labels.at(name); }
+platform::PushButton& QtWindow::button(const std::string& name) { return *controls_.buttons.at(name); }
+platform::ComboBox& QtWindow::comboBox(const std::string& name) { return *controls_.comboBoxes.at(name); }
+platform::DriveList& QtWindow::driveList(const std::string& name) { return *controls_.driveLists.at(name); }
+platform::ListView& QtWindow::listView(const std::string& name) { return *controls_.listViews.at(name); }
+platform::MediaPlayer& QtWindow::mediaPlayer(const std::string& name) { return *controls_.mediaPlayers.at(name); }
+
+} // namespace tunelode::qt

@@ -1,0 +1,12 @@
+#include "qt_window_factory.h"
+
+#include "qt_window.h"
+
+namespace tunelode::qt {
+
+std::unique_ptr<platform::Window> QtWindowFactory::create(const platform::WindowLayout& layout)
+{
+    return std::make_unique<QtWindow>(layout);
+}
+
+} // namespace tunelode::qt

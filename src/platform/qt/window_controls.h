@@ -1,0 +1,32 @@
+#pragma once
+
+#include "media_player_slot.h"
+#include "platform/layout.h"
+#include "qt_controls.h"
+#include "qt_list_view.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tunelode::qt {
+
+class TopLevelWidget;
+class Twips;
+
+// A window's controls by layout name, as adapters over the built widgets.
+struct WindowControls {
+    std::map<std::string, std::unique_ptr<QtLabel>> labels;
+    std::map<std::string, std::unique_ptr<QtPushButton>> buttons;
+    std::map<std::string, std::unique_ptr<QtComboBox>> comboBoxes;
+    std::map<std::string, std::unique_ptr<QtDriveList>> driveLists;
+    std::map<std::string, std::unique_ptr<QtListView>> listViews;
+    std::map<std::string, std::unique_ptr<MediaPlayerSlot>> mediaPlayers;
+};
+
+// Builds the layout's controls as children of `window`, placed in pixels,
+// chained in tab order with the focus on the lowest tab index, and with the
+// default button registered for the Enter key.
+WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips);
+
+} // namespace tunelode::qt

@@ -1,0 +1,23 @@
+#include "size_text.h"
+
+#include "number_text.h"
+
+namespace tunelode::scan {
+
+std::string SizeTextAndAdd(std::uint64_t lengthInBytes, SizeTextStyle style,
+                           const platform::NumberLocale& locale, float& runningTotal)
+{
+    const double megabytes = static_cast<double>(lengthInBytes) / (1024.0 * 1024.0);
+    if (style == SizeTextStyle::ShortestForm) {
+        const auto single = static_cast<float>(megabytes);
+        const std::string twoDecimals = TwoDecimalText(single, locale);
+        const auto rounded = static_cast<float>(ValueOfText(twoDecimals, locale).value_or(0.0));
+        runningTotal = runningTotal + rounded;
+        return ShortestText(rounded, locale) + " Mb";
+    }
+    std::string text = TwoDecimalText(megabytes, locale);
+    runningTotal = static_cast<float>(ValueOfText(text, locale).value_or(0.0) + static_cast<double>(runningTotal));
+    return text + " Mb";
+}
+
+} // namespace tunelode::scan

@@ -1,0 +1,93 @@
+#include "wildcard.h"
+
+#include "case_fold.h"
+#include "utf8_text.h"
+
+namespace tunelode::scan {
+
+WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
+{
+    matchesNothing_ = utf8Pattern.empty() || utf8Pattern.find_first_of("/\\") != std::string_view::npos;
+    if (matchesNothing_) {
+        return;
+    }
+    for (std::size_t pos = 0; pos < utf8Pattern.size();) {
+        folded_ += FoldCase(NextCodePoint(utf8Pattern, pos));
+    }
+    hasStar_ = folded_.find(U'*') != std::u32string::npos;
+    startsWithStar_ = folded_.front() == U'*';
+    endsWithStar_ = folded_.back() == U'*';
+    std::size_t start = 0;
+    while (start <= folded_.size()) {
+        std::size_t star = folded_.find(U'*', start);
+        if (star == std::u32string::npos) {
+            star = folded_.size();
+        }
+        if (star > start) {
+            segments_.push_back({start, star - start});
+            literalLength_ += star - start;
+        }
+        start = star + 1;
+    }
+}
+
+bool WildcardPattern::segmentMatchesAt(const Segment& segment, std::size_t at) const
+{
+    for (std::size_t i = 0; i < segment.length; ++i) {
+        const char32_t p = folded_[segment.offset + i];
+        if (p != U'?' && p != name_[at + i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WildcardPattern::matches(std::string_view name) const
+{
+    if (matchesNothing_) {
+        return false;
+    }
+    name_.clear();
+    for (std::size_t pos = 0; pos < name.size();) {
+        name_ += FoldCase(NextCodePoint(name, pos));
+    }
+    const std::size_t n = name_.size();
+    if (!hasStar_) {
+        return n == literalLength_ && segmentMatchesAt(segments_.front(), 0);
+    }
+    if (n < literalLength_) {
+        return false;
+    }
+    // The first run is pinned to the start unless a star leads, the last to
+    // the end unless a star trails; the runs between go leftmost, in order.
+    std::size_t first = 0;
+    std::size_t last = segments_.size();
+    std::size_t begin = 0;
+    std::size_t end = n;
+    if (!startsWithStar_) {
+        if (!segmentMatchesAt(segments_[first], 0)) {
+            return false;
+        }
+        begin = segments_[first++].length;
+    }
+    if (!endsWithStar_ && last > first) {
+        const Segment& tail = segments_[--last];
+        end = n - tail.length;
+        if (end < begin || !segmentMatchesAt(tail, end)) {
+            return false;
+        }
+    }
+    for (std::size_t s = first; s < last; ++s) {
+        const Segment& segment = segments_[s];
+        while (begin + segment.length <= end && !segmentMatchesAt(segment, begin)) {
+            ++begin;
+        }
+        if (begin + segment.length > end) {
+            return false;
+        }
+        begin += segment.length;
+    }
+    return true;
+}
+
+} // namespace tunelode::scan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tunelode::scan {
+
+// A file-name pattern with Windows-style wildcards: `*` matches any run of
+// characters, `?` any one character, every other character only itself,
+// letters without regard to case (non-ASCII letters too). Brackets are
+// ordinary characters.
+//
+// A pattern is matched against bare file names only. An empty pattern and a
+// pattern with a folder part (a `/` or `\` anywhere) match nothing, so a
+// listing can never reach a file of another folder.
+//
+// Matching never backtracks over a `*`: each run between stars is taken at
+// its leftmost place, so the time is bounded by the name's length times the
+// longest star-free run, whatever the number of stars.
+class WildcardPattern {
+public:
+    explicit WildcardPattern(std::string_view utf8Pattern);
+
+    // `name` is a native name; bytes that are not UTF-8 are characters that
+    // only `?` and `*` match.
+    bool matches(std::string_view name) const;
+
+private:
+    struct Segment {
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    bool segmentMatchesAt(const Segment& segment, std::size_t at) const;
+
+    bool matchesNothing_ = false;
+    bool hasStar_ = false;
+    std::u32string folded_;          // the pattern, case folded, stars included
+    std::vector<Segment> segments_;  // the star-free runs of folded_, empty runs dropped
+    bool startsWithStar_ = false;
+    bool endsWithStar_ = false;
+    std::size_t literalLength_ = 0;  // characters the segments need altogether
+    mutable std::u32string name_;    // the name being matched, case folded; reused
+};
+
+} // namespace tunelode::scan

@@ -1,0 +1,163 @@
+#include "memory_file_system.h"
+
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+namespace tunelode::fakes {
+
+using platform::EntryKind;
+
+struct MemoryFileSystem::Node {
+    std::string name;
+    EntryKind kind = EntryKind::Subfolder;
+    std::uint64_t length = 0;
+    bool failOpen = false;
+    bool failLength = false;
+    std::size_t failReadAfter = std::numeric_limits<std::size_t>::max();
+    std::vector<std::unique_ptr<Node>> children;
+
+    Node* child(std::string_view childName)
+    {
+        for (auto& c : children) {
+            if (c->name == childName) {
+                return c.get();
+            }
+        }
+        return nullptr;
+    }
+};
+
+class MemoryFileSystem::Folder : public platform::OpenFolder {
+public:
+    Folder(Node& node, platform::FolderRef folder, int& openFolders)
+        : node_(node), folder_(std::move(folder)), openFolders_(openFolders)
+    {
+        ++openFolders_;
+    }
+    ~Folder() override { --openFolders_; }
+
+    const platform::FolderRef& folder() const override { return folder_; }
+
+    bool nextEntry(platform::FolderEntry& entry) override
+    {
+        if (next_ >= node_.children.size() || next_ >= node_.failReadAfter) {
+            return false;
+        }
+        const Node& child = *node_.children[next_++];
+        entry.name = child.name;
+        entry.kind = child.kind;
+        return true;
+    }
+
+    std::optional<std::uint64_t> fileLength(std::string_view name) override
+    {
+        const Node* file = node_.child(name);
+        if (!file || file->kind != EntryKind::ListableFile || file->failLength) {
+            return std::nullopt;
+        }
+        return file->length;
+    }
+
+    std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
+    {
+        Node* sub = node_.child(name);
+        if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
+            return nullptr;
+        }
+        auto folder = std::make_shared<const platform::Folder>(platform::Folder{
+            folder_->text + "\\" + sub->name, folder_->native + sub->name + "/"});
+        return std::make_unique<Folder>(*sub, std::move(folder), openFolders_);
+    }
+
+private:
+    Node& node_;
+    platform::FolderRef folder_;
+    int& openFolders_;
+    std::size_t next_ = 0;
+};
+
+MemoryFileSystem::MemoryFileSystem() = default;
+MemoryFileSystem::~MemoryFileSystem() = default;
+
+void MemoryFileSystem::addFolder(std::string_view drive, std::string_view path)
+{
+    node(drive, path, EntryKind::Subfolder);
+}
+
+void MemoryFileSystem::addFile(std::string_view drive, std::string_view path, std::uint64_t length,
+                               Visibility visibility)
+{
+    node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other).length = length;
+}
+
+void MemoryFileSystem::addOther(std::string_view drive, std::string_view path)
+{
+    node(drive, path, EntryKind::Other);
+}
+
+void MemoryFileSystem::failOpen(std::string_view drive, std::string_view path)
+{
+    node(drive, path, EntryKind::Subfolder).failOpen = true;
+}
+
+void MemoryFileSystem::failReadAfter(std::string_view drive, std::string_view path, std::size_t count)
+{
+    node(drive, path, EntryKind::Subfolder).failReadAfter = count;
+}
+
+void MemoryFileSystem::failLength(std::string_view drive, std::string_view path)
+{
+    node(drive, path, EntryKind::ListableFile).failLength = true;
+}
+
+std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(std::string_view drive)
+{
+    if (drive.size() != 2 || drive[1] != ':') {
+        return nullptr;
+    }
+    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
+    const auto found = drives_.find(letter);
+    if (found == drives_.end() || found->second->failOpen) {
+        return nullptr;
+    }
+    auto folder = std::make_shared<const platform::Folder>(platform::Folder{
+        std::string(1, static_cast<char>(std::toupper(letter))) + ":", std::string(1, letter) + ":/"});
+    return std::make_unique<Folder>(*found->second, std::move(folder), openFolders_);
+}
+
+MemoryFileSystem::Node& MemoryFileSystem::root(std::string_view drive)
+{
+    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive.at(0))));
+    std::unique_ptr<Node>& slot = drives_[letter];
+    if (!slot) {
+        slot = std::make_unique<Node>();
+    }
+    return *slot;
+}
+
+// Finds or makes the node at `path`; the last component gets `kind` when made.
+MemoryFileSystem::Node& MemoryFileSystem::node(std::string_view drive, std::string_view path,
+                                               EntryKind kind)
+{
+    Node* current = &root(drive);
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        Node* next = current->child(part);
+        if (!next) {
+            current->children.push_back(std::make_unique<Node>());
+            next = current->children.back().get();
+            next->name = std::string(part);
+            next->kind = path.empty() ? kind : EntryKind::Subfolder;
+        }
+        if (!path.empty() && next->kind != EntryKind::Subfolder) {
+            throw std::logic_error("not a folder: " + next->name);
+        }
+        current = next;
+    }
+    return *current;
+}
+
+} // namespace tunelode::fakes

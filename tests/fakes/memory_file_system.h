@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tunelode::fakes {
+
+// A file system held in memory, under the test's control: drives, folders and
+// files in the order they are added (which is the order a folder yields
+// them), hidden and other entries a walk must pass over, and failures.
+//
+// Paths are relative to a drive's root and "/"-separated ("Music/Rock/c.mp3";
+// "" is the root). Missing folders on the way are made when first named.
+// Folder texts follow the drive rules ("C:", "C:\Music"); native paths are
+// "c:/" and "c:/Music/".
+class MemoryFileSystem : public platform::FileSystemService {
+public:
+    enum class Visibility { Normal, Hidden };
+
+    MemoryFileSystem();
+    ~MemoryFileSystem() override;
+
+    void addFolder(std::string_view drive, std::string_view path);
+    void addFile(std::string_view drive, std::string_view path, std::uint64_t length,
+                 Visibility visibility = Visibility::Normal);
+    // A link, device or other entry that is neither a file nor a folder.
+    void addOther(std::string_view drive, std::string_view path);
+
+    // The folder cannot be opened (for the root: the drive cannot).
+    void failOpen(std::string_view drive, std::string_view path);
+    // Reading the folder fails after it has yielded `count` entries.
+    void failReadAfter(std::string_view drive, std::string_view path, std::size_t count);
+    // The file's length cannot be read.
+    void failLength(std::string_view drive, std::string_view path);
+
+    // Folders open right now: each walk must close what it opens.
+    int openFolderCount() const { return openFolders_; }
+
+    std::unique_ptr<platform::OpenFolder> openDrive(std::string_view drive) override;
+
+    struct Node;
+
+private:
+    class Folder;
+
+    Node& node(std::string_view drive, std::string_view path, platform::EntryKind kind);
+    Node& root(std::string_view drive);
+
+    std::map<char, std::unique_ptr<Node>> drives_;
+    int openFolders_ = 0;
+};
+
+} // namespace tunelode::fakes

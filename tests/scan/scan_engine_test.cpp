@@ -1,0 +1,205 @@
+#include "scan/scan_engine.h"
+
+#include "memory_file_system.h"
+#include "recording_pump.h"
+#include "recording_row_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tunelode::scan {
+namespace {
+
+using fakes::MemoryFileSystem;
+using Strings = std::vector<std::string>;
+
+class ScanEngineTest : public ::testing::Test {
+protected:
+    bool run(const std::string& drive = "c:") { return engine.RunScan(drive, query); }
+
+    MemoryFileSystem fs;
+    Strings log;
+    fakes::RecordingRowSink sink{&log};
+    fakes::RecordingPump pump{&log};
+    std::string pattern = "*.mp3";
+    int queries = 0;
+    std::function<std::string()> query = [this] { ++queries; return pattern; };
+    ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
+};
+
+TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
+{
+    fs.addFile("c:", "a.mp3", 10'000);
+    fs.addFolder("c:", "Music");
+    fs.addFile("c:", "Music/b.mp3", 1'048'576);
+    fs.addFile("c:", "Music/notes.txt", 5);
+    fs.addFile("c:", "Music/Rock/c.mp3", 3'670'016);
+    fs.addFile("c:", "Talk/d.mp3", 0);
+
+    ASSERT_TRUE(run());
+
+    EXPECT_EQ(log, (Strings{
+        "add k0 a.mp3", "size 0 0.01 Mb", "folder 0 C:", "pump",
+        "add k1 b.mp3", "size 1 1 Mb", "folder 1 C:\\Music", "pump",
+        "add k2 c.mp3", "size 2 3.5 Mb", "folder 2 C:\\Music\\Rock", "pump",
+        "pump", // Rock
+        "pump", // Music
+        "add k3 d.mp3", "size 3 0 Mb", "folder 3 C:\\Talk", "pump",
+        "pump", // Talk
+        "pump", // the root
+    }));
+    EXPECT_EQ(engine.RunningTotal(), 4.51f);
+    EXPECT_FALSE(engine.running());
+    EXPECT_EQ(fs.openFolderCount(), 0);
+}
+
+TEST_F(ScanEngineTest, RowsOfAFolderShareOneFolderObject)
+{
+    fs.addFile("c:", "Music/b.mp3", 1);
+    fs.addFile("c:", "Music/c.mp3", 1);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(sink.rowCount(), 2u);
+    EXPECT_EQ(sink.rows()[0].folder.get(), sink.rows()[1].folder.get());
+    EXPECT_EQ(sink.rows()[0].folder->native + sink.rows()[0].nativeName, "c:/Music/b.mp3");
+}
+
+TEST_F(ScanEngineTest, NothingMatchingGivesNoRowsAndOnePumpPerFolder)
+{
+    fs.addFile("c:", "a.txt", 100);
+    fs.addFile("c:", "Music/Rock/b.wav", 100);
+    fs.addFolder("c:", "Talk");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sink.rowCount(), 0u);
+    EXPECT_EQ(engine.RunningTotal(), 0.0f);
+    EXPECT_EQ(pump.count(), 4); // root, Music, Rock, Talk
+}
+
+TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
+{
+    fs.addFile("c:", "a.mp3", 1);
+    fs.addFile("c:", "b.mp3", 1);
+    fs.addFile("c:", "c.mp3", 1);
+    for (int i = 0; i < 3; ++i) {
+        sink.addRow(static_cast<std::uint64_t>(i), "old", "old");
+    }
+    bool deleted = false;
+    pump.onPump([&] {
+        if (!deleted) {
+            sink.removeRow(0); // a delete command arriving through the pump
+            deleted = true;
+        }
+    });
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sink.keys(), (Strings{"k1", "k2", "k3", "k4", "k5"}));
+}
+
+TEST_F(ScanEngineTest, ListsOnlyVisibleMatchingFilesButWalksEveryFolder)
+{
+    fs.addFile("c:", "x.mp3/inside.mp3", 1);     // a folder named like the pattern
+    fs.addFile("c:", ".hidden.mp3", 1, MemoryFileSystem::Visibility::Hidden);
+    fs.addFile("c:", ".cache/cached.mp3", 1);    // hidden folders are walked
+    fs.addOther("c:", "link.mp3");               // links, devices: passed over
+    fs.addFile("c:", "shown.MP3", 1);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sink.texts(), (Strings{"shown.MP3", "inside.mp3", "cached.mp3"}));
+}
+
+TEST_F(ScanEngineTest, PatternEditAppliesFromTheNextFolderListed)
+{
+    fs.addFile("c:", "a.mp3", 1);
+    fs.addFile("c:", "a.wav", 1);
+    fs.addFile("c:", "a2.mp3", 1);
+    fs.addFile("c:", "Sub/b.mp3", 1);
+    fs.addFile("c:", "Sub/b.wav", 1);
+    pump.onPump([&] { pattern = "*.wav"; });
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sink.texts(), (Strings{"a.mp3", "a2.mp3", "b.wav"}));
+    EXPECT_EQ(queries, 2); // once per folder listed
+}
+
+TEST_F(ScanEngineTest, EachRunTotalsOnlyItsOwnFiles)
+{
+    fs.addFile("c:", "one.mp3", 1'048'576);
+    fs.addFile("d:", "two.mp3", 3'670'016);
+    ASSERT_TRUE(run("c:"));
+    EXPECT_EQ(engine.RunningTotal(), 1.0f);
+    ASSERT_TRUE(run("D:"));
+    EXPECT_EQ(engine.RunningTotal(), 3.5f);
+    EXPECT_EQ(sink.rows()[1].folder->text, "D:");
+    engine.ResetTotal();
+    EXPECT_EQ(engine.RunningTotal(), 0.0f);
+}
+
+TEST_F(ScanEngineTest, FixedTwoDecimalsStyleWritesTwoDecimals)
+{
+    ScanEngine rescan{fs, sink, pump, platform::NumberLocale{","}, SizeTextStyle::FixedTwoDecimals};
+    fs.addFile("c:", "a.mp3", 3'670'016);
+    ASSERT_TRUE(rescan.RunScan("c:", query));
+    EXPECT_EQ(sink.rows()[0].sizeText, "3,50 Mb");
+}
+
+TEST_F(ScanEngineTest, PassesOverWhatCannotBeReadAndGoesOn)
+{
+    fs.addFile("c:", "Locked/a.mp3", 1);
+    fs.failOpen("c:", "Locked");
+    fs.addFile("c:", "Broken/b.mp3", 1);
+    fs.addFile("c:", "Broken/c.mp3", 1);
+    fs.failReadAfter("c:", "Broken", 1);
+    fs.addFile("c:", "gone.mp3", 1);
+    fs.failLength("c:", "gone.mp3");
+    fs.addFile("c:", "z.mp3", 1'048'576);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sink.texts(), (Strings{"z.mp3", "b.mp3"}));
+    EXPECT_EQ(sink.keys(), (Strings{"k0", "k1"}));
+    EXPECT_EQ(engine.RunningTotal(), 1.0f);
+}
+
+TEST_F(ScanEngineTest, AnUnopenableDriveAddsNothing)
+{
+    fs.addFile("c:", "a.mp3", 1);
+    fs.failOpen("c:", "");
+    EXPECT_FALSE(run("c:"));
+    EXPECT_FALSE(run("q:"));
+    EXPECT_EQ(sink.rowCount(), 0u);
+    EXPECT_EQ(pump.count(), 0);
+    EXPECT_EQ(queries, 0);
+}
+
+TEST_F(ScanEngineTest, StopEndsTheWalkAtTheNextPumpAndKeepsTheRows)
+{
+    for (const char* path : {"a.mp3", "b.mp3", "Sub/c.mp3", "Sub/Deeper/d.mp3"}) {
+        fs.addFile("c:", path, 1'048'576);
+    }
+    bool runningDuringWalk = false;
+    pump.onPump([&] {
+        runningDuringWalk = engine.running();
+        if (sink.rowCount() == 3) {
+            engine.requestStop();
+        }
+    });
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(runningDuringWalk);
+    EXPECT_FALSE(engine.running());
+    EXPECT_EQ(sink.texts(), (Strings{"a.mp3", "b.mp3", "c.mp3"}));
+    EXPECT_EQ(pump.count(), 3);
+    EXPECT_EQ(engine.RunningTotal(), 3.0f);
+    EXPECT_EQ(fs.openFolderCount(), 0);
+
+    pump.onPump(nullptr);
+    ASSERT_TRUE(run()); // a stop does not outlive its run
+    EXPECT_EQ(sink.rowCount(), 7u);
+}
+
+TEST_F(ScanEngineTest, NameThatIsNotUtf8ShowsReplacementAndKeepsItsBytes)
+{
+    fs.addFile("c:", "caf\xe9.mp3", 1);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(sink.rowCount(), 1u);
+    EXPECT_EQ(sink.rows()[0].text, "caf\uFFFD.mp3");
+    EXPECT_EQ(sink.rows()[0].nativeName, "caf\xe9.mp3");
+}
+
+} // namespace
+} // namespace tunelode::scan

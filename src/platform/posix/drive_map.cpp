@@ -1,0 +1,143 @@
+#include "drive_map.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace tunelode::posix {
+namespace {
+
+constexpr std::array<std::string_view, 32> kPseudoTypes = {
+    "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup", "cgroup2",
+    "securityfs", "pstore", "debugfs", "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs",
+    "binfmt_misc", "autofs", "bpf", "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "squashfs",
+    "overlay", "nfsd", "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse", "devfs", "aufs",
+};
+
+bool IsOctal(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// Mount points escape space, tab, newline and backslash as \ooo octal.
+std::string Unescape(std::string_view field)
+{
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()
+            && IsOctal(field[i + 1]) && IsOctal(field[i + 2]) && IsOctal(field[i + 3])) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+bool IsPseudo(std::string_view fsType)
+{
+    return std::find(kPseudoTypes.begin(), kPseudoTypes.end(), fsType) != kPseudoTypes.end();
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+std::vector<MountEntry> ParseMountInfo(std::string_view text)
+{
+    std::vector<MountEntry> mounts;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, mountPoint, word;
+        if (!(fields >> id >> parent >> device >> root >> mountPoint)) {
+            continue;
+        }
+        while (fields >> word && word != "-") {
+        }
+        std::string fsType;
+        if (!(fields >> fsType)) {
+            continue;
+        }
+        mounts.push_back({device, Unescape(root), Unescape(mountPoint), fsType});
+    }
+    return mounts;
+}
+
+std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
+                                const std::function<bool(const std::string&)>& isFolder)
+{
+    std::vector<Drive> drives{{'c', "/"}};
+    std::set<std::string> devices;
+    std::vector<const MountEntry*> others;
+    for (const MountEntry& m : mounts) {
+        if (m.mountPoint == "/") {
+            devices.insert(m.device);
+        } else if (!IsPseudo(m.fsType) && m.root == "/") {
+            others.push_back(&m);
+        }
+    }
+    std::sort(others.begin(), others.end(),
+              [](const MountEntry* a, const MountEntry* b) { return a->mountPoint < b->mountPoint; });
+    for (const MountEntry* m : others) {
+        if (drives.back().letter == 'z') {
+            break;
+        }
+        if (devices.insert(m->device).second && isFolder(m->mountPoint)) {
+            drives.push_back({static_cast<char>(drives.back().letter + 1), m->mountPoint});
+        }
+    }
+    return drives;
+}
+
+DriveMap::DriveMap(std::vector<Drive> drives) : drives_(std::move(drives)) {}
+
+DriveMap DriveMap::FromSystem()
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::stringstream text;
+    text << file.rdbuf();
+    return DriveMap(AssignDrives(ParseMountInfo(text.str()), IsFolder));
+}
+
+const Drive* DriveMap::find(std::string_view drive) const
+{
+    if (drive.size() != 2 || drive[1] != ':') {
+        return nullptr;
+    }
+    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
+    for (const Drive& d : drives_) {
+        if (d.letter == letter) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t DriveMap::driveOf(std::string_view path) const
+{
+    std::size_t best = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < drives_.size(); ++i) {
+        const std::string& mount = drives_[i].mountPoint;
+        const bool prefix = path.starts_with(mount)
+            && (mount.back() == '/' || path.size() == mount.size() || path[mount.size()] == '/');
+        if (prefix && mount.size() > bestLength) {
+            best = i;
+            bestLength = mount.size();
+        }
+    }
+    return best;
+}
+
+} // namespace tunelode::posix

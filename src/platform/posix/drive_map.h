@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tunelode::posix {
+
+// A drive: a letter standing for a mounted file system.
+struct Drive {
+    char letter;            // 'c' to 'z'
+    std::string mountPoint; // "/", "/home"
+};
+
+// One line of /proc/self/mountinfo, as far as drives need it.
+struct MountEntry {
+    std::string device;     // "major:minor"
+    std::string root;       // the part of the file system mounted ("/" unless a bind mount)
+    std::string mountPoint;
+    std::string fsType;
+};
+
+std::vector<MountEntry> ParseMountInfo(std::string_view text);
+
+// The drive letters: the root file system is c:; every other real file system
+// takes the next letter, d: to z:, in byte order of mount point. Pseudo file
+// systems (proc, sysfs, tmpfs, cgroup, overlay layers, snaps, ...), bind
+// mounts of a part of a file system, mounts on something other than a folder,
+// and second mounts of a device already lettered get no letter.
+std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
+                                const std::function<bool(const std::string&)>& isFolder);
+
+// The one place where drive letters meet mount points; the drive catalog and
+// the file system both use it.
+class DriveMap {
+public:
+    explicit DriveMap(std::vector<Drive> drives);
+    // The machine's drives now, from /proc/self/mountinfo. Holds c: for "/"
+    // even when that cannot be read.
+    static DriveMap FromSystem();
+
+    const std::vector<Drive>& drives() const { return drives_; }
+    // The drive named by a letter and a colon, either case ("c:", "D:").
+    const Drive* find(std::string_view drive) const;
+    // Index of the drive whose mount point is the longest prefix of an
+    // absolute path (whole components only); 0 when none is.
+    std::size_t driveOf(std::string_view path) const;
+
+private:
+    std::vector<Drive> drives_;
+};
+
+} // namespace tunelode::posix

@@ -1,0 +1,162 @@
+#include "posix_file_system.h"
+
+#include "scan/utf8_text.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+
+namespace tunelode::posix {
+namespace {
+
+using platform::EntryKind;
+
+// Which mount a folder belongs to: the mount id where the kernel tells it
+// (so a bind mount of the same device counts as another mount), else the device.
+struct MountIdentity {
+    std::uint64_t mountId = 0;
+    dev_t device = 0;
+    bool hasMountId = false;
+
+    bool operator==(const MountIdentity& other) const
+    {
+        return hasMountId && other.hasMountId ? mountId == other.mountId : device == other.device;
+    }
+};
+
+std::optional<MountIdentity> MountOf(int fd)
+{
+    MountIdentity identity;
+#ifdef STATX_MNT_ID
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0) {
+        identity.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+        identity.mountId = sx.stx_mnt_id;
+        identity.hasMountId = (sx.stx_mask & STATX_MNT_ID) != 0;
+        return identity;
+    }
+#endif
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return std::nullopt;
+    }
+    identity.device = st.st_dev;
+    return identity;
+}
+
+class PosixFolder : public platform::OpenFolder {
+public:
+    PosixFolder(DIR* dir, platform::FolderRef folder, MountIdentity mount)
+        : dir_(dir), fd_(::dirfd(dir)), folder_(std::move(folder)), mount_(mount)
+    {
+    }
+    ~PosixFolder() override { ::closedir(dir_); }
+    PosixFolder(const PosixFolder&) = delete;
+    PosixFolder& operator=(const PosixFolder&) = delete;
+
+    // Opens `fd` (a folder) as a walk folder, if it lies on `mount`; takes `fd`.
+    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder,
+                                                       const MountIdentity* mount)
+    {
+        const std::optional<MountIdentity> own = MountOf(fd);
+        if (!own || (mount && !(*own == *mount))) {
+            ::close(fd);
+            return nullptr;
+        }
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixFolder>(dir, std::move(folder), *own);
+    }
+
+    const platform::FolderRef& folder() const override { return folder_; }
+
+    bool nextEntry(platform::FolderEntry& entry) override
+    {
+        while (const dirent* e = ::readdir(dir_)) {
+            const char* name = e->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
+                continue;
+            }
+            entry.name = std::string_view(name, std::strlen(name));
+            entry.kind = KindOf(name, e->d_type);
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<std::uint64_t> fileLength(std::string_view name) override
+    {
+        struct stat st {};
+        nameBuffer_.assign(name); // a NUL-terminated copy, in storage reused for every file
+        if (::fstatat(fd_, nameBuffer_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
+    std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
+    {
+        const std::string native(name);
+        const int fd = ::openat(fd_, native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            return nullptr;
+        }
+        auto folder = std::make_shared<const platform::Folder>(platform::Folder{
+            folder_->text + "\\" + scan::DisplayText(native), folder_->native + native + "/"});
+        return Adopt(fd, std::move(folder), &mount_);
+    }
+
+private:
+    EntryKind KindOf(const char* name, unsigned char type) const
+    {
+        if (type == DT_UNKNOWN) { // some file systems leave the type to a stat
+            struct stat st {};
+            if (::fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                return EntryKind::Other;
+            }
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
+        }
+        if (type == DT_DIR) {
+            return EntryKind::Subfolder;
+        }
+        return type == DT_REG && name[0] != '.' ? EntryKind::ListableFile : EntryKind::Other;
+    }
+
+    DIR* dir_;
+    int fd_;
+    platform::FolderRef folder_;
+    MountIdentity mount_;
+    std::string nameBuffer_;
+};
+
+} // namespace
+
+std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(std::string_view drive)
+{
+    const DriveMap drives = fixed_ ? *fixed_ : DriveMap::FromSystem();
+    const Drive* found = drives.find(drive);
+    if (!found) {
+        return nullptr;
+    }
+    const int fd = ::open(found->mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::string native = found->mountPoint;
+    if (native.back() != '/') {
+        native += '/';
+    }
+    const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(found->letter)));
+    auto folder = std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, native});
+    return PosixFolder::Adopt(fd, std::move(folder), nullptr);
+}
+
+} // namespace tunelode::posix

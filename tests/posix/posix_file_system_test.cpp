@@ -1,0 +1,137 @@
+#include "posix/posix_file_system.h"
+#include "scan/scan_engine.h"
+
+#include "recording_pump.h"
+#include "recording_row_sink.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tunelode::posix {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PosixFileSystemTest : public ::testing::Test {
+protected:
+    // Walks the fixture as drive c: and gives "folder|name|size" per row, sorted
+    // (the order of entries within a folder is the file system's own).
+    Strings scan(const std::string& pattern = "*.mp3")
+    {
+        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::FixedTwoDecimals);
+        EXPECT_TRUE(engine.RunScan("c:", [&] { return pattern; }));
+        Strings rows;
+        for (const auto& row : sink.rows()) {
+            rows.push_back(row.folder->text + "|" + row.text + "|" + row.sizeText);
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    TempFolder root;
+    fakes::RecordingRowSink sink;
+    fakes::RecordingPump pump;
+};
+
+TEST_F(PosixFileSystemTest, ListsRegularVisibleFilesAndWalksRealFoldersOnly)
+{
+    root.writeFile("a.mp3", 10'000);
+    root.makeFolder("Music/Rock");
+    root.writeFile("Music/b.mp3", 0);
+    root.writeFile("Music/Rock/C.MP3", 0);
+    root.writeFile(".hidden.mp3", 0);
+    root.makeFolder(".cache");
+    root.writeFile(".cache/d.mp3", 0);
+    root.makeFolder("folder.mp3");
+    ASSERT_EQ(::symlink("..", (root / "Music/loop").c_str()), 0);        // a loop
+    ASSERT_EQ(::symlink("Music", (root / "linked").c_str()), 0);         // a link to a folder
+    ASSERT_EQ(::symlink("a.mp3", (root / "link.mp3").c_str()), 0);       // a link to a file
+    ASSERT_EQ(::mkfifo((root / "pipe.mp3").c_str(), 0644), 0);           // would block a reader
+
+    EXPECT_EQ(scan(), (Strings{
+        "C:\\.cache|d.mp3|0.00 Mb",
+        "C:\\Music\\Rock|C.MP3|0.00 Mb",
+        "C:\\Music|b.mp3|0.00 Mb",
+        "C:|a.mp3|0.01 Mb",
+    }));
+    EXPECT_EQ(pump.count(), 4 + 5); // rows, then root, Music, Rock, .cache, folder.mp3
+}
+
+TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
+{
+    const std::string oddName = "caf\xe9.mp3"; // Latin-1, not UTF-8
+    root.makeFolder("d\xe9mo");
+    root.writeFile("d\xe9mo/" + oddName, 1'048'576);
+    const int big = ::open((root / "big.mp3").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(big, 0);
+    ASSERT_EQ(::ftruncate(big, 3LL << 30), 0); // sparse: takes no disk space
+    ::close(big);
+
+    EXPECT_EQ(scan(), (Strings{
+        "C:\\d\uFFFDmo|caf\uFFFD.mp3|1.00 Mb",
+        "C:|big.mp3|3072.00 Mb",
+    }));
+    for (const auto& row : sink.rows()) {
+        struct stat st {};
+        EXPECT_EQ(::stat((row.folder->native + row.nativeName).c_str(), &st), 0) << row.text;
+    }
+    const auto odd = std::find_if(sink.rows().begin(), sink.rows().end(),
+                                  [](const auto& row) { return row.text != "big.mp3"; });
+    EXPECT_EQ(odd->nativeName, oddName);
+    EXPECT_EQ(odd->folder->native, root.path() + "/d\xe9mo/");
+}
+
+TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
+{
+    PosixFileSystem fs(DriveMap({{'c', root / "absent"}, {'d', root.path()}}));
+    EXPECT_EQ(fs.openDrive("c:"), nullptr);
+    EXPECT_EQ(fs.openDrive("e:"), nullptr);
+    EXPECT_EQ(fs.openDrive("d"), nullptr);
+    auto d = fs.openDrive("D:");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->folder()->text, "D:");
+    EXPECT_EQ(d->folder()->native, root.path() + "/");
+}
+
+TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)
+{
+    root.writeFile("first.mp3", 0);
+    root.makeFolder("Locked");
+    root.writeFile("Locked/secret.mp3", 0);
+    root.makeFolder("Open");
+    root.writeFile("Open/song.mp3", 0);
+    ASSERT_EQ(::chmod((root / "Locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
+
+    // Root reads every folder whatever its mode, so an ordinary user walks.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        const bool walked = engine.RunScan("c:", [] { return std::string("*.mp3"); });
+        Strings texts = sink.texts();
+        std::sort(texts.begin(), texts.end());
+        ::_exit(walked && texts == Strings{"first.mp3", "song.mp3"} ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
+} // namespace tunelode::posix

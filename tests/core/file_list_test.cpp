@@ -1,0 +1,80 @@
+#include "app/file_list.h"
+#include "fake_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tunelode::app {
+namespace {
+
+class FileListTest : public ::testing::Test {
+protected:
+    void add(const std::string& name, const std::string& size, const std::string& folder = "C:\\Music") {
+        const std::size_t at = list.addRow(list.freeKeyNumber(), name, name);
+        list.setSizeText(at, size);
+        list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{folder, "/music/"}));
+    }
+    std::vector<std::string> column(int c) const {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < list.rowCount(); ++i) out.emplace_back(list.cell(i, c));
+        return out;
+    }
+
+    fakes::FakeCollator collator;
+    FileList list{collator};
+};
+
+TEST_F(FileListTest, KeysFollowTheRowCountAndNeverRepeatAfterARemoval) {
+    add("a.mp3", "1 Mb");
+    add("b.mp3", "1 Mb");
+    add("c.mp3", "1 Mb");
+    EXPECT_EQ(list.keyText(2), "k2");
+    list.removeAt(0);
+    add("d.mp3", "1 Mb"); // the row count is 2 again, but k2 is taken
+    EXPECT_EQ(list.keyText(2), "k3");
+    list.clear();
+    add("e.mp3", "1 Mb");
+    EXPECT_EQ(list.keyText(0), "k0");
+}
+
+TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow) {
+    add("b.mp3", "10.25 Mb", "C:\\B");
+    add("A.mp3", "9.5 Mb", "C:\\a");
+    add("c.mp3", "2 Mb", "C:\\c");
+    list.select(2);
+
+    list.setSortColumn(2);
+    list.setSortDirection(0);
+    list.sortRows();
+    EXPECT_EQ(column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"})); // as text
+    EXPECT_EQ(column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "A.mp3"}));
+    EXPECT_EQ(list.selectedRow()->text, "c.mp3");
+
+    list.setSortColumn(0);
+    list.setSortDirection(1);
+    list.sortRows();
+    EXPECT_EQ(column(0), (std::vector<std::string>{"c.mp3", "b.mp3", "A.mp3"})); // case ignored
+    EXPECT_EQ(list.selectedRow()->text, "c.mp3");
+}
+
+TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt) {
+    add("a.mp3", "1 Mb");
+    add("b.mp3", "1 Mb");
+    add("c.mp3", "1 Mb");
+    list.select(2);
+    list.removeAt(0);
+    EXPECT_EQ(list.selectedPosition(), 1u);
+    list.removeAt(1);
+    EXPECT_EQ(list.selectedRow(), nullptr);
+}
+
+TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName) {
+    const std::size_t at = list.addRow(0, "a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
+    list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{"C:", "/"}));
+    EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
+    EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");
+}
+
+} // namespace
+} // namespace tunelode::app

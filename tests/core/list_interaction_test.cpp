@@ -1,0 +1,64 @@
+#include "app_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace tunelode {
+namespace {
+
+using fakes::AppHarness;
+
+class ListInteraction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.addFile("b.mp3", 10747904);       // 10.25 Mb
+        h.addFile("Zed/a.mp3", 9961472);     // 9.5 Mb
+        h.addFile("Alpha/C.mp3", 2097152);   // 2 Mb
+        h.start();
+    }
+    AppHarness h;
+};
+
+TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection) {
+    h.listView().clickHeader(1);
+    EXPECT_EQ(h.column(0), (std::vector<std::string>{"a.mp3", "b.mp3", "C.mp3"}));
+    h.listView().clickHeader(1);
+    EXPECT_EQ(h.column(0), (std::vector<std::string>{"C.mp3", "b.mp3", "a.mp3"}));
+    // Another header takes the direction opposite to the one in force.
+    h.listView().clickHeader(2);
+    EXPECT_EQ(h.column(1), (std::vector<std::string>{"C:", "C:\\Alpha", "C:\\Zed"}));
+    EXPECT_TRUE(h.list().sorted());
+    EXPECT_EQ(h.list().sortColumn(), 1);
+}
+
+TEST_F(ListInteraction, SizesSortAsText) {
+    h.listView().clickHeader(3);
+    EXPECT_EQ(h.column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"}));
+}
+
+TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu) {
+    h.listView().press(platform::LeftButton);
+    h.listView().press(platform::MiddleButton);
+    EXPECT_EQ(h.mainWindow().menuOpenings_, 0);
+    h.windows.whenMenu("mnuCancel");
+    h.listView().press(platform::RightButton);
+    EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
+    EXPECT_TRUE(h.messages.shown_.empty()); // Cancel runs nothing
+
+    h.list().clear();
+    h.listView().press(platform::RightButton);
+    EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
+}
+
+TEST_F(ListInteraction, DeleteKeyRunsTheDeleteCommand) {
+    h.list().select(0);
+    h.listView().key(platform::KeyDelete);
+    ASSERT_EQ(h.messages.shown_.size(), 1u);
+    EXPECT_EQ(h.messages.shown_[0].title, "Delete file?");
+
+    h.list().clear(); // on an empty list it does nothing and asks nothing
+    h.listView().key(platform::KeyDelete);
+    EXPECT_EQ(h.messages.shown_.size(), 1u);
+}
+
+} // namespace
+} // namespace tunelode

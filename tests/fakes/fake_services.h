@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/collator.h"
+#include "platform/drive_catalog.h"
+#include "platform/file_actions.h"
+#include "platform/settings_store.h"
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tunelode::fakes {
+
+class FakeSettings : public platform::SettingsStore {
+public:
+    std::string read(const std::string& application, const std::string& section, const std::string& key) override {
+        auto it = values_.find(application + "/" + section + "/" + key);
+        return it == values_.end() ? std::string() : it->second;
+    }
+    void write(const std::string& application, const std::string& section, const std::string& key,
+               const std::string& value) override {
+        values_[application + "/" + section + "/" + key] = value;
+        ++writes_;
+    }
+    std::string newPattern() { return read("Tunelode", "Settings", "NewPattern"); }
+    void setNewPattern(const std::string& value) { values_["Tunelode/Settings/NewPattern"] = value; }
+
+    std::map<std::string, std::string> values_;
+    int writes_ = 0;
+};
+
+class FakeDrives : public platform::DriveCatalog {
+public:
+    std::vector<std::string> entryTexts() const override { return entries_; }
+    std::size_t currentEntry() const override { return current_; }
+    std::vector<std::string> entries_ = {"c: [/]", "d: [/media/music]"};
+    std::size_t current_ = 0;
+};
+
+// Files by native path, with their attribute sets.
+class FakeFileActions : public platform::FileActions {
+public:
+    bool deleteFile(const std::string& nativePath) override {
+        deleteCalls_.push_back(nativePath);
+        auto it = files_.find(nativePath);
+        if (it == files_.end() || (it->second & platform::ReadOnly)) return false;
+        files_.erase(it);
+        return true;
+    }
+    std::optional<std::uint32_t> attributes(const std::string& nativePath) override {
+        auto it = files_.find(nativePath);
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+    std::map<std::string, std::uint32_t> files_;
+    std::vector<std::string> deleteCalls_;
+};
+
+// Orders ASCII text without regard to case.
+class FakeCollator : public platform::Collator {
+public:
+    std::string sortKey(std::string_view text) const override {
+        std::string key(text);
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return key;
+    }
+};
+
+} // namespace tunelode::fakes

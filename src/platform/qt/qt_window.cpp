@@ -35,6 +35,7 @@ QString menuText(const std::string& caption)
 QtWindow::QtWindow(const platform::WindowLayout& layout)
     : kind_(layout.kind), widget_(new TopLevelWidget), menuItems_(layout.contextMenu)
 {
+    widget_->setObjectName(QString::fromStdString(layout.name));
     widget_->setWindowFlags(flagsFor(kind_));
     widget_->setWindowTitle(QString::fromStdString(layout.title));
     const QSize inner(twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
@@ -81,10 +82,11 @@ void QtWindow::placeBeforeShowing()
     if (placed_ && kind_ == platform::WindowKind::Main)
         return;
     placed_ = true;
+    // The inner area is centred: the frame's size is not known before the window is mapped.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), widget_->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        widget_->move(frame.topLeft());
+        QRect inner(QPoint(0, 0), widget_->size());
+        inner.moveCenter(screen->availableGeometry().center());
+        widget_->setGeometry(inner);
     }
 }
 
@@ -94,7 +96,6 @@ void QtWindow::show()
         return;
     placeBeforeShowing();
     widget_->show();
-    widget_->raise();
     widget_->activateWindow();
 }
 

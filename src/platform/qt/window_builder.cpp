@@ -116,6 +116,7 @@ WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidge
         QWidget* widget = buildControl(control, window, twips, controls);
         if (!widget)
             continue;
+        widget->setObjectName(qtText(control.name)); // found by name in tests
         if (control.kind != ControlKind::Line)
             widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
         applyFont(*widget, control.font);

@@ -1,0 +1,184 @@
+// Keyboard, closing, modal loops, cursor and the context menu of a built window.
+#include "qt_test_support.h"
+#include "window_layouts.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace tunelode;
+using standin::child;
+
+namespace {
+
+struct Clicks {
+    int go = 0;
+    int stop = 0;
+    int closeRequests = 0;
+};
+
+void countClicks(qt::QtWindow& window, Clicks& clicks)
+{
+    window.button("cmdGo").onClick([&] { ++clicks.go; });
+    window.button("cmdStop").onClick([&] { ++clicks.stop; });
+    window.onCloseRequest([&] { ++clicks.closeRequests; });
+}
+
+} // namespace
+
+TEST(QtWindowKeyboard, FocusStartsOnTheLowestFocusableTabIndexAndFollowsTheOrder)
+{
+    qt::QtWindow window(standin::chooserDialog());
+    standin::showActive(window);
+    const char* order[] = {"Pattern", "Drives", "cmdGo", "cmdStop", "Pattern"};
+    for (const char* name : order) {
+        EXPECT_TRUE(child<QWidget>(window, name)->hasFocus()) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNothing)
+{
+    struct Case { const char* focus; Qt::Key key; int go; int stop; };
+    const Case cases[] = {
+        {"Pattern", Qt::Key_Return, 1, 0}, {"Drives", Qt::Key_Enter, 1, 0}, {"cmdGo", Qt::Key_Return, 1, 0},
+        {"cmdStop", Qt::Key_Return, 0, 1}, {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
+    };
+    for (const auto& c : cases) {
+        qt::QtWindow window(standin::chooserDialog());
+        Clicks clicks;
+        countClicks(window, clicks);
+        standin::showActive(window);
+        child<QWidget>(window, c.focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(clicks.go, c.go) << c.focus << " " << c.key;
+        EXPECT_EQ(clicks.stop, c.stop) << c.focus << " " << c.key;
+        EXPECT_EQ(clicks.closeRequests, 0);
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
+{
+    qt::QtWindow window(standin::chooserDialog());
+    Clicks clicks;
+    countClicks(window, clicks);
+    standin::showActive(window);
+    EXPECT_FALSE(window.widget()->close()); // what the close box and Alt+F4 send
+    EXPECT_EQ(clicks.closeRequests, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(QtWindowClosing, ShowModalReturnsWhenAHandlerClosesAndTheWindowGoesInert)
+{
+    qt::QtWindow window(standin::chooserDialog());
+    window.button("cmdGo").onClick([&] { window.close(); });
+    QPointer<QWidget> widget = window.widget();
+    bool wasModal = false;
+    standin::whenModal([&] {
+        wasModal = QApplication::activeModalWidget() == widget;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.showModal();
+
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(window.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
+    // Every call after close does nothing.
+    window.label("Label1").setText("late");
+    EXPECT_EQ(window.label("Label1").text(), "");
+    EXPECT_EQ(window.comboBox("Pattern").text(), "");
+    window.setTitle("late");
+    window.show();
+    window.setBusyCursor(true);
+    EXPECT_FALSE(window.isVisible());
+    window.showModal(); // returns at once
+}
+
+TEST(QtWindowClosing, ClosingEndsPlaybackAndLeavesThePlayerInert)
+{
+    qt::QtWindow window(standin::panelDialog());
+    window.mediaPlayer("Player").setFileName("/no/such/file.mp3");
+    window.close();
+    EXPECT_EQ(window.mediaPlayer("Player").fileName(), "");
+}
+
+TEST(QtWindowCursor, BusyCursorIsTheHourglassOnThatWindow)
+{
+    qt::QtWindow window(standin::chooserDialog());
+    window.setBusyCursor(true);
+    EXPECT_TRUE(window.widget()->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(window.widget()->cursor().shape(), Qt::WaitCursor);
+    window.setBusyCursor(false);
+    EXPECT_EQ(window.widget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+// Opens the window's context menu and lets `choose` act on it; returns the
+// handlers that ran, in order. A handler runs only once the menu has gone.
+std::vector<std::string> runContextMenu(qt::QtWindow& window, std::function<void(QMenu&)> choose)
+{
+    std::vector<std::string> ran;
+    for (const char* item : {"mnuOne", "mnuTwo"}) {
+        window.onMenuItem(item, [&ran, item] {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            ran.emplace_back(item);
+        });
+    }
+    standin::whenModal([choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        choose(*menu);
+    });
+    window.showContextMenu();
+    return ran;
+}
+
+QAction* actionNamed(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(QtWindowContextMenu, ShowsTheItemsAtThePointerAndRunsTheChosenOneAfterClosing)
+{
+    qt::QtWindow window(standin::listWindow());
+    standin::showActive(window);
+    const QPoint pointer = window.widget()->geometry().center();
+    QCursor::setPos(pointer);
+
+    QStringList shown;
+    QPoint menuAt;
+    auto ran = runContextMenu(window, [&](QMenu& menu) {
+        menuAt = menu.pos();
+        for (QAction* action : menu.actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(actionNamed(menu, "Two")).center());
+    });
+    EXPECT_EQ(ran, std::vector<std::string>{"mnuTwo"});
+    EXPECT_EQ(menuAt, pointer);
+    // Ampersands are doubled so that they show as written and mark no access key.
+    EXPECT_EQ(shown, QStringList({"One && only", "Two", "-", "Cancel"}));
+}
+
+TEST(QtWindowContextMenu, CancelAndDismissingRunNothing)
+{
+    qt::QtWindow window(standin::listWindow());
+    standin::showActive(window);
+    auto cancel = runContextMenu(window, [](QMenu& menu) {
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(actionNamed(menu, "Cancel")).center());
+    });
+    EXPECT_TRUE(cancel.empty());
+    auto dismiss = runContextMenu(window, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+    EXPECT_TRUE(dismiss.empty());
+}

@@ -1,0 +1,150 @@
+// Windows built from layout data: pixels, texts, kinds, placement, icon.
+#include "platform/qt/app_icon.h"
+#include "platform/qt/twips.h"
+#include "qt_test_support.h"
+#include "window_layouts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+
+using namespace tunelode;
+using standin::child;
+
+TEST(Twips, ConvertAtTheLogicalDpi)
+{
+    struct Case { double dpi; int twips; int pixels; };
+    const Case cases[] = {{96, 15, 1}, {96, 1440, 96}, {96, 4680, 312}, {96, 2445, 163}, {96, 7, 0},
+                          {96, 8, 1},  {120, 1440, 120}, {144, 4680, 468}};
+    for (const auto& c : cases) {
+        const qt::Twips twips(c.dpi, c.dpi);
+        EXPECT_EQ(twips.toPixelsX(c.twips), c.pixels) << c.dpi << " dpi, " << c.twips << " twips";
+        EXPECT_EQ(twips.toPixelsY(c.twips), c.pixels) << c.dpi << " dpi, " << c.twips << " twips";
+    }
+    EXPECT_EQ(qt::Twips(96, 96).toTwipsX(312), 4680);
+    EXPECT_EQ(qt::Twips(120, 96).toTwipsY(384), 5760);
+}
+
+TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
+{
+    const auto layout = standin::chooserDialog();
+    qt::QtWindow window(layout);
+    const qt::Twips twips;
+    for (const auto& control : layout.controls) {
+        auto* widget = child<QWidget>(window, control.name.c_str());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), twips.toPixels(control.left, control.top, control.width, control.height))
+            << control.name;
+    }
+    EXPECT_EQ(window.widget()->size(), QSize(twips.toPixelsX(4680), twips.toPixelsY(2445)));
+    EXPECT_EQ(window.innerWidthTwips(), 4680);
+    EXPECT_EQ(window.innerHeightTwips(), 2445);
+
+    EXPECT_EQ(window.title(), "Choose & go");
+    EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Pick <one> & go");
+    EXPECT_EQ(child<QLabel>(window, "Label1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.label("Label1").text(), "Pick <one> & go");
+    EXPECT_EQ(child<QPushButton>(window, "cmdGo")->text(), "Go!");
+
+    auto* pattern = child<QComboBox>(window, "Pattern");
+    EXPECT_TRUE(pattern->isEditable());
+    EXPECT_EQ(pattern->count(), 3);
+    EXPECT_EQ(pattern->itemText(2), "*.mid");
+    EXPECT_EQ(window.comboBox("Pattern").text(), "*.mp3");
+    window.comboBox("Pattern").setText("*.ogg");
+    EXPECT_EQ(pattern->currentText(), "*.ogg");
+    EXPECT_EQ(pattern->count(), 3); // typing never adds to the list
+
+    EXPECT_FALSE(child<QComboBox>(window, "Drives")->isEditable());
+    window.driveList("Drives").setEntries({"c: [/]", "d: [/home]", "e: [/media/usb]"}, 1);
+    EXPECT_EQ(window.driveList("Drives").currentText(), "d: [/home]");
+}
+
+TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
+{
+    qt::QtWindow window(standin::panelDialog());
+    const qt::Twips twips;
+    const QPoint from(twips.toPixelsX(120), twips.toPixelsY(2040));
+    EXPECT_EQ(child<QWidget>(window, "Line1")->geometry(), QRect(from, QSize(twips.toPixelsX(6240) + 1, 1)));
+
+    const QFont font = child<QLabel>(window, "Title")->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 11.25);
+
+    EXPECT_EQ(window.widget()->findChild<QWidget*>("Player"), nullptr); // no widget of its own
+    window.mediaPlayer("Player").setFileName("/no/such/file.mp3");
+    EXPECT_EQ(window.mediaPlayer("Player").fileName(), "/no/such/file.mp3");
+}
+
+TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
+{
+    struct Case { platform::WindowLayout layout; Qt::WindowType type; bool fixed; };
+    const Case cases[] = {{standin::listWindow(), Qt::Window, false},
+                          {standin::chooserDialog(), Qt::Tool, true},
+                          {standin::panelDialog(), Qt::Dialog, true}};
+    for (const auto& c : cases) {
+        qt::QtWindow window(c.layout);
+        const Qt::WindowFlags flags = window.widget()->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, c.type) << c.layout.name;
+        const QWidget* widget = window.widget();
+        EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), c.fixed) << c.layout.name;
+        if (c.fixed) {
+            EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << c.layout.name;
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.layout.name;
+        }
+    }
+}
+
+TEST(QtWindowLayout, DialogsOpenCentredAndTheMainWindowRestoresCentred)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    qt::QtWindow dialog(standin::chooserDialog());
+    dialog.show();
+    EXPECT_LE((dialog.widget()->geometry().center() - screen.center()).manhattanLength(), 2);
+
+    qt::QtWindow main(standin::listWindow());
+    int resizes = 0;
+    main.onResize([&] { ++resizes; });
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    EXPECT_TRUE(main.widget()->isMaximized());
+    EXPECT_GE(resizes, 1);
+    const qt::Twips twips;
+    EXPECT_EQ(main.widget()->normalGeometry().size(), QSize(twips.toPixelsX(7965), twips.toPixelsY(5760)));
+    EXPECT_LE((main.widget()->normalGeometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_EQ(main.innerWidthTwips(), twips.toTwipsX(main.widget()->width()));
+
+    const int before = resizes;
+    main.widget()->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.innerWidthTwips() == 7965 && main.innerHeightTwips() == 5760; }));
+    EXPECT_GT(resizes, before);
+}
+
+TEST(QtWindowLayout, MainWindowCarriesItsOwnSixteenColourIcon)
+{
+    qt::QtWindow window(standin::listWindow());
+    const QList<QSize> sizes = window.widget()->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+
+    for (int size : {32, 16}) {
+        const QImage image = qt::appIconImage(size);
+        EXPECT_EQ(image.size(), QSize(size, size));
+        QSet<QRgb> opaque;
+        int transparent = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    ++transparent;
+                else
+                    opaque.insert(pixel);
+            }
+        }
+        EXPECT_GT(transparent, 0) << size;
+        EXPECT_GE(opaque.size(), 3) << size;
+        EXPECT_LE(opaque.size(), 16) << size;
+    }
+}

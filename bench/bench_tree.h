@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tunelode::bench {
+
+struct TreeShape {
+    std::size_t folders = 20'000;
+    std::size_t files = 200'000;
+    unsigned seed = 20'260'101;
+};
+
+struct TreeCounts {
+    std::size_t folders = 0;
+    std::size_t files = 0;
+    std::size_t mp3Files = 0; // names ending in .mp3 in any letter case
+};
+
+// Builds the same tree for the same shape every time, below `root` (which
+// must not exist yet): folders nested at random depths, about one file in
+// ten an mp3 (one in five of those with an upper-case extension), the rest
+// other media and documents, every file sparse with a length up to 12 MiB.
+TreeCounts MakeTree(const std::string& root, const TreeShape& shape);
+
+} // namespace tunelode::bench

@@ -1,0 +1,167 @@
+// The report list over the application's model, through the real widgets.
+#include "list_model_stand_in.h"
+#include "platform/qt/list_tree_view.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/twips.h"
+#include "qt_test_support.h"
+#include "window_layouts.h"
+
+#include <QHeaderView>
+
+using namespace tunelode;
+using standin::child;
+
+namespace {
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.listView("List").setModel(model_);
+        standin::showActive(window_);
+        view_ = child<qt::ListTreeView>(window_, "List");
+        ASSERT_NE(view_, nullptr);
+    }
+
+    void appendRows(int count, platform::EventPump* pump = nullptr)
+    {
+        for (int i = 0; i < count; ++i) {
+            model_.append({"song" + std::to_string(i) + ".mp3", "C:\\Music", std::to_string(i % 10) + ".5 Mb"});
+            if (pump)
+                pump->pump(); // as the scan engine does after every row
+        }
+    }
+    void showPending() { view_->rows().flushPending(); }
+
+    QPoint rowCentre(int row) const { return view_->visualRect(view_->model()->index(row, 0)).center(); }
+    QString shownCell(int row, int column) const { return view_->model()->index(row, column).data().toString(); }
+
+    qt::QtWindow window_{standin::listWindow()};
+    standin::ListModelStandIn model_;
+    qt::ListTreeView* view_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListViewTest, RowsAppendedWithAPumpAfterEachReachTheViewInFewBatches)
+{
+    int batches = 0;
+    QObject::connect(view_->model(), &QAbstractItemModel::rowsInserted, [&] { ++batches; });
+    qt::QtEventPump pump;
+    constexpr int total = 200000;
+    appendRows(total, &pump);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view_->model()->rowCount() == total; }));
+    EXPECT_LT(batches, 1000);
+    EXPECT_EQ(shownCell(total - 1, 0), "song199999.mp3");
+    EXPECT_EQ(shownCell(total - 1, 2), "9.5 Mb");
+}
+
+TEST_F(ListViewTest, ColumnsTakeTheLayoutWidthsAndTheListItsSize)
+{
+    const qt::Twips twips;
+    QHeaderView* header = view_->header();
+    EXPECT_EQ(header->sectionSize(0), twips.toPixelsX(6000));
+    EXPECT_EQ(header->sectionSize(1), twips.toPixelsX(7000));
+    EXPECT_EQ(header->sectionSize(2), twips.toPixelsX(1440));
+    EXPECT_EQ(view_->model()->headerData(2, Qt::Horizontal).toString(), "Size(Mb)");
+
+    window_.listView("List").setSize(7965, 5760);
+    EXPECT_EQ(window_.listView("List").widthTwips(), 7965);
+    EXPECT_EQ(window_.listView("List").heightTwips(), 5760);
+    EXPECT_EQ(header->sectionSize(0), twips.toPixelsX(6000)); // resizing the list leaves the columns
+}
+
+TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheModel)
+{
+    appendRows(3);
+    std::vector<int> clicked;
+    window_.listView("List").onColumnClick([&](int column) {
+        clicked.push_back(column);
+        if (column == 2)
+            model_.sortBy(1, true);
+    });
+    QHeaderView* header = view_->header();
+    auto clickHeader = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    clickHeader(0);
+    EXPECT_FALSE(header->isSortIndicatorShown()); // the model is not sorted: no arrow
+    clickHeader(1);
+    EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    clickHeader(1); // the handler leaves the model alone this time
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)
+{
+    appendRows(1);
+    showPending();
+    const int rowHeight = view_->visualRect(view_->model()->index(0, 0)).height();
+    appendRows(4); // not yet handed to the view when the presses come
+
+    struct Press { Qt::MouseButton button; int y; int code; std::optional<std::size_t> selectedThen; };
+    const Press presses[] = {
+        {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3},
+        {Qt::RightButton, rowHeight * 20, 2, 3}, // below the last row: the selection stays
+        {Qt::LeftButton, rowHeight * 1 + rowHeight / 2, 1, 1},
+        {Qt::MiddleButton, rowHeight * 20, 4, 1},
+    };
+    for (const auto& press : presses) {
+        std::vector<std::pair<int, std::optional<std::size_t>>> seen;
+        window_.listView("List").onMouseDown([&](int code) { seen.emplace_back(code, model_.selectedPosition()); });
+        QTest::mouseClick(view_->viewport(), press.button, {}, QPoint(20, press.y));
+        ASSERT_EQ(seen.size(), 1u) << press.button;
+        EXPECT_EQ(seen[0].first, press.code);
+        EXPECT_EQ(seen[0].second, press.selectedThen) << press.button << " at " << press.y;
+    }
+}
+
+TEST_F(ListViewTest, KeysReportWindowsCodesAndKeepTheirListHandling)
+{
+    appendRows(3);
+    showPending();
+    model_.selectFromApplication(0);
+    std::vector<int> codes;
+    window_.listView("List").onKeyDown([&](int code) { codes.push_back(code); });
+    QTest::keyClick(view_, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(view_, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(view_, Qt::Key_Delete);
+    QTest::keyClick(view_, Qt::Key_Down);
+    // The modifier keys report their own presses, as on Windows.
+    EXPECT_EQ(codes, (std::vector<int>{16, 46, 17, 46, 46, 40}));
+    EXPECT_EQ(model_.selectedPosition(), std::optional<std::size_t>(1));
+}
+
+TEST_F(ListViewTest, TheViewFollowsTheModelWithoutPushingSelectionsBack)
+{
+    for (const char* name : {"b", "d", "a", "c"})
+        model_.append({name, "C:", "1 Mb"});
+    model_.selectFromApplication(3);
+    EXPECT_EQ(view_->selectionModel()->selectedRows().value(0).row(), 3);
+
+    model_.remove(1); // before the selection: it moves up with its row
+    EXPECT_EQ(view_->model()->rowCount(), 3);
+    EXPECT_EQ(view_->selectionModel()->selectedRows().value(0).row(), 2);
+    model_.remove(2); // the selected row itself
+    EXPECT_TRUE(view_->selectionModel()->selectedRows().isEmpty());
+
+    model_.selectFromApplication(0);
+    model_.sortBy(0, false);
+    EXPECT_EQ(shownCell(0, 0), "a");
+    EXPECT_EQ(shownCell(1, 0), "b");
+    EXPECT_EQ(model_.selectionsFromView(), 0);
+}
+
+TEST(ListViewLifetime, ClosingTheWindowLetsGoOfTheModel)
+{
+    standin::ListModelStandIn model;
+    qt::QtWindow window(standin::listWindow());
+    window.listView("List").setModel(model);
+    EXPECT_TRUE(model.observed());
+    window.close();
+    EXPECT_FALSE(model.observed());
+}

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +132,38 @@ TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(PosixFileSystemTest, NeverEntersAnotherMount)
+{
+    root.makeFolder("Music");
+    root.writeFile("Music/song.mp3", 0);
+    root.makeFolder("Bound");      // gets a bind mount of Music: same device, another mount
+    root.makeFolder("Elsewhere");  // gets a file system of its own
+
+    // Mounts are made in a child's own mount namespace, so nothing leaks out.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount((root / "Music").c_str(), (root / "Bound").c_str(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount("none", (root / "Elsewhere").c_str(), "tmpfs", 0, nullptr) != 0) {
+            ::_exit(77); // not allowed to mount here
+        }
+        const int fd = ::open((root / "Elsewhere/other.mp3").c_str(), O_CREAT | O_WRONLY, 0644);
+        ::close(fd);
+        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        engine.RunScan("c:", [] { return std::string("*.mp3"); });
+        ::_exit(fd >= 0 && sink.texts() == Strings{"song.mp3"} ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "this process may not make mount namespaces";
+    }
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

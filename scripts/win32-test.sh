@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Cross-compiles the 32-bit Windows program and its tests with MinGW-w64 and
+# runs them under Wine on a virtual X display. Installs what is missing first.
+# Usage: scripts/win32-test.sh [BUILD_DIR]   (default: build-win32)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath -m "${1:-build-win32}")
+
+packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A Wine prefix of our own, beside the build.
+mkdir -p "$build"
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win32
+
+# Everything that starts Wine runs on one display, with one wineserver.
+if [ -z "${TUNELODE_ON_DISPLAY:-}" ]; then
+  export TUNELODE_ON_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$PWD/scripts/win32-test.sh" "$build"
+fi
+
+wineboot -i >/dev/null 2>&1 || true
+# Without a window manager, Wine's own window management keeps maximising
+# and message boxes working.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
+
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNELODE_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+status=0
+ctest --test-dir "$build" --output-on-failure --timeout 300 || status=$?
+wineserver -k || true
+exit $status

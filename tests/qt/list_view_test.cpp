@@ -36,8 +36,8 @@ protected:
     QPoint rowCentre(int row) const { return view_->visualRect(view_->model()->index(row, 0)).center(); }
     QString shownCell(int row, int column) const { return view_->model()->index(row, column).data().toString(); }
 
+    standin::ListModelStandIn model_; // outlives the window, as the application's list does
     qt::QtWindow window_{standin::listWindow()};
-    standin::ListModelStandIn model_;
     qt::ListTreeView* view_ = nullptr;
 };
 

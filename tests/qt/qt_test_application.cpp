@@ -19,6 +19,8 @@ public:
     }
     void TearDown() override
     {
+        // Windows closed by the last test are still waiting to be deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete application_;
         application_ = nullptr;
     }

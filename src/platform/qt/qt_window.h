@@ -17,6 +17,8 @@ namespace tunelode::qt {
 // A top-level window built from a layout. It owns its widget until close(),
 // which hides it, ends a modal loop, destroys the media players and hands
 // the widgets to Qt for deletion; the object stays valid and inert.
+// close() is safe in any handler; destroy the object itself outside the
+// handlers of its own controls.
 class QtWindow : public platform::Window {
 public:
     explicit QtWindow(const platform::WindowLayout& layout);

@@ -3,6 +3,8 @@
 #include "case_fold.h"
 #include "utf8_text.h"
 
+#include <algorithm>
+
 namespace tunelode::scan {
 
 WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
@@ -24,11 +26,51 @@ WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
             star = folded_.size();
         }
         if (star > start) {
-            segments_.push_back({start, star - start});
+            const bool question = std::find(folded_.begin() + static_cast<std::ptrdiff_t>(start),
+                                            folded_.begin() + static_cast<std::ptrdiff_t>(star), U'?')
+                != folded_.begin() + static_cast<std::ptrdiff_t>(star);
+            segments_.push_back({start, star - start, question});
             literalLength_ += star - start;
         }
         start = star + 1;
     }
+    border_.assign(folded_.size(), 0);
+    for (const Segment& segment : segments_) {
+        const char32_t* text = folded_.data() + segment.offset;
+        std::size_t* border = border_.data() + segment.offset;
+        for (std::size_t i = 1, k = 0; i < segment.length; ++i) {
+            while (k > 0 && text[i] != text[k]) {
+                k = border[k - 1];
+            }
+            if (text[i] == text[k]) {
+                ++k;
+            }
+            border[i] = k;
+        }
+    }
+}
+
+std::size_t WildcardPattern::find(const Segment& segment, std::size_t begin, std::size_t end) const
+{
+    if (segment.hasQuestionMark) {
+        for (std::size_t at = begin; at + segment.length <= end; ++at) {
+            if (segmentMatchesAt(segment, at)) {
+                return at;
+            }
+        }
+        return std::u32string::npos;
+    }
+    const char32_t* text = folded_.data() + segment.offset;
+    const std::size_t* border = border_.data() + segment.offset;
+    for (std::size_t i = begin, k = 0; i < end; ++i) {
+        while (k > 0 && name_[i] != text[k]) {
+            k = border[k - 1];
+        }
+        if (name_[i] == text[k] && ++k == segment.length) {
+            return i + 1 - segment.length;
+        }
+    }
+    return std::u32string::npos;
 }
 
 bool WildcardPattern::segmentMatchesAt(const Segment& segment, std::size_t at) const
@@ -78,14 +120,11 @@ bool WildcardPattern::matches(std::string_view name) const
         }
     }
     for (std::size_t s = first; s < last; ++s) {
-        const Segment& segment = segments_[s];
-        while (begin + segment.length <= end && !segmentMatchesAt(segment, begin)) {
-            ++begin;
-        }
-        if (begin + segment.length > end) {
+        const std::size_t at = find(segments_[s], begin, end);
+        if (at == std::u32string::npos) {
             return false;
         }
-        begin += segment.length;
+        begin = at + segments_[s].length;
     }
     return true;
 }

@@ -17,8 +17,10 @@ namespace tunelode::scan {
 // listing can never reach a file of another folder.
 //
 // Matching never backtracks over a `*`: each run between stars is taken at
-// its leftmost place, so the time is bounded by the name's length times the
-// longest star-free run, whatever the number of stars.
+// its leftmost place, found by Knuth-Morris-Pratt, so the time is linear in
+// the name and the pattern whatever the number of stars. Only a run that
+// holds a `?` is searched by trying each place in turn, which bounds it by
+// the name's length times that run's length.
 class WildcardPattern {
 public:
     explicit WildcardPattern(std::string_view utf8Pattern);
@@ -31,14 +33,18 @@ private:
     struct Segment {
         std::size_t offset;
         std::size_t length;
+        bool hasQuestionMark;
     };
 
     bool segmentMatchesAt(const Segment& segment, std::size_t at) const;
+    // Leftmost place in name_[begin, end) where the segment matches, or npos.
+    std::size_t find(const Segment& segment, std::size_t begin, std::size_t end) const;
 
     bool matchesNothing_ = false;
     bool hasStar_ = false;
     std::u32string folded_;          // the pattern, case folded, stars included
     std::vector<Segment> segments_;  // the star-free runs of folded_, empty runs dropped
+    std::vector<std::size_t> border_; // per place in folded_: KMP's longest proper border
     bool startsWithStar_ = false;
     bool endsWithStar_ = false;
     std::size_t literalLength_ = 0;  // characters the segments need altogether

@@ -31,6 +31,11 @@ TEST(Wildcard, MatchesNamesLikeAWindowsListing)
         {"ab*ab", "abab", true},
         {"a*a", "a", false},
         {"**a**", "ba", true},
+        {"*aab*", "aaab", true},           // runs between stars that overlap themselves
+        {"*abac*", "ababac", true},
+        {"*abac*", "ababa", false},
+        {"x*a?b*y", "xaaabby", true},
+        {"x*abc*bcd*y", "xabcdy", false},  // runs may not share characters
         {"*", "anything", true},
         {"*a", "", false},
         {"*.*", "noext", false},
@@ -66,6 +71,8 @@ TEST(Wildcard, ManyStarsAgainstALongNameAnswerAtOnce)
     EXPECT_FALSE(many.matches(std::string(10'000, 'b')));
     EXPECT_FALSE(many.matches(std::string(999, 'a')));
     EXPECT_FALSE(WildcardPattern(pattern + "b").matches(std::string(10'000, 'a')));
+    const std::string nearMiss = "*" + std::string(5'000, 'a') + "b*";
+    EXPECT_FALSE(WildcardPattern(nearMiss).matches(std::string(10'000, 'a')));
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+namespace tunelode::qt {
+
+// The invisible media player component, on Qt Multimedia.
+// - setFileName opens the named file afresh and plays it from the start, also
+//   when it is the name already held (Qt only stops on an unchanged source).
+// - fileName gives back the name last written, whether or not it played.
+// - A file that cannot be played stays silent: no message, no waiting; the
+//   next write plays normally.
+// - Destroying the object ends playback and closes the file.
+// The QMediaPlayer and its QAudioOutput are children of this object.
+class QtMediaPlayer : public QObject, public platform::MediaPlayer {
+    Q_OBJECT
+
+public:
+    explicit QtMediaPlayer(QObject* parent = nullptr);
+
+    void setFileName(const std::string& nativePath) override;
+    std::string fileName() const override;
+
+private:
+    void open(const std::string& nativePath);
+
+    std::string fileName_;
+    // Declared before the player so that the player is destroyed first and
+    // never reads a closed file.
+    std::unique_ptr<QFile> openedByBytes_;
+    QAudioOutput output_;
+    QMediaPlayer player_;
+};
+
+} // namespace tunelode::qt

@@ -1,0 +1,4 @@
+#pragma once
+
+// Resource identifiers, shared by tunelode.rc and the code.
+#define TUNELODE_ICON 1

@@ -1,0 +1,71 @@
+#include "mci_player.h"
+
+#include "wide_text.h"
+
+#include <mmsystem.h>
+
+#include <cwctype>
+
+namespace tunelode::win32 {
+
+namespace {
+
+// The MCI device type for a file name's extension; empty lets MCI choose.
+std::wstring DeviceTypeOf(const std::wstring& path)
+{
+    const std::size_t dot = path.find_last_of(L".\\");
+    if (dot == std::wstring::npos || path[dot] != L'.')
+        return {};
+    std::wstring extension = path.substr(dot + 1);
+    for (wchar_t& c : extension)
+        c = static_cast<wchar_t>(std::towlower(c));
+    if (extension == L"mp3" || extension == L"wma")
+        return L"mpegvideo";
+    if (extension == L"wav")
+        return L"waveaudio";
+    if (extension == L"mid" || extension == L"midi" || extension == L"rmi")
+        return L"sequencer";
+    return {};
+}
+
+bool Send(const std::wstring& command)
+{
+    return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0;
+}
+
+} // namespace
+
+MciPlayer::MciPlayer()
+{
+    static unsigned next = 0; // every player its own device alias
+    alias_ = L"tunelode" + std::to_wstring(++next);
+}
+
+void MciPlayer::setFileName(const std::string& nativePath)
+{
+    if (released_)
+        return;
+    fileName_ = nativePath;
+    closeDevice();
+    const std::wstring path = Widen(nativePath);
+    const std::wstring type = DeviceTypeOf(path);
+    open_ = Send(L"open \"" + path + L"\"" + (type.empty() ? L"" : L" type " + type) + L" alias " + alias_);
+    if (open_)
+        Send(L"play " + alias_ + L" from 0");
+}
+
+void MciPlayer::release()
+{
+    closeDevice();
+    released_ = true;
+}
+
+void MciPlayer::closeDevice()
+{
+    if (!open_)
+        return;
+    Send(L"close " + alias_);
+    open_ = false;
+}
+
+} // namespace tunelode::win32

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "child_control.h"
+#include "platform/controls.h"
+
+namespace tunelode::win32 {
+
+// The media player as an MCI device opened by mciSendStringW: MP3 and WMA
+// through "mpegvideo", WAV through "waveaudio", MIDI through "sequencer".
+// Writing a name closes the device, opens that file and plays it from the
+// start. A file that cannot be opened or played stays silent: no message.
+// Releasing the player (its window closes) closes the device.
+class MciPlayer : public platform::MediaPlayer, public ChildControl {
+public:
+    MciPlayer();
+    ~MciPlayer() override { closeDevice(); }
+    MciPlayer(const MciPlayer&) = delete;
+    MciPlayer& operator=(const MciPlayer&) = delete;
+
+    void setFileName(const std::string& nativePath) override;
+    std::string fileName() const override { return fileName_; }
+    void release() override;
+
+    // Whether the last file written was opened by MCI.
+    bool isOpen() const { return open_; }
+
+private:
+    void closeDevice();
+
+    std::wstring alias_;
+    std::string fileName_;
+    bool open_ = false;
+    bool released_ = false;
+};
+
+} // namespace tunelode::win32

@@ -1,0 +1,16 @@
+#include "message_dispatch.h"
+
+#include "win32_window.h"
+
+namespace tunelode::win32 {
+
+void DispatchOne(MSG& message)
+{
+    const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root && Win32Window::IsDialog(root) && ::IsDialogMessageW(root, &message))
+        return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+}
+
+} // namespace tunelode::win32

@@ -1,0 +1,18 @@
+#include "user_number_locale.h"
+
+#include "wide_text.h"
+
+#include <windows.h>
+
+namespace tunelode::win32 {
+
+platform::NumberLocale UserNumberLocale()
+{
+    platform::NumberLocale locale;
+    wchar_t separator[8] = {};
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
+        locale.decimalSeparator = Narrow(separator);
+    return locale;
+}
+
+} // namespace tunelode::win32

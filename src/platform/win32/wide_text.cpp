@@ -1,0 +1,39 @@
+#include "wide_text.h"
+
+#include <windows.h>
+
+namespace tunelode::win32 {
+
+std::wstring Widen(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = static_cast<int>(utf8.size());
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view utf16)
+{
+    if (utf16.empty())
+        return {};
+    const int size = static_cast<int>(utf16.size());
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+} // namespace tunelode::win32
+
+namespace tunelode::win32 {
+
+std::wstring ExtendedPath(std::string_view utf8DrivePath)
+{
+    const bool drivePath = utf8DrivePath.size() >= 3 && utf8DrivePath[1] == ':' && utf8DrivePath[2] == '\\';
+    return drivePath ? L"\\\\?\\" + Widen(utf8DrivePath) : Widen(utf8DrivePath);
+}
+
+} // namespace tunelode::win32

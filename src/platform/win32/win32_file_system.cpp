@@ -1,0 +1,119 @@
+#include "win32_file_system.h"
+
+#include "wide_text.h"
+
+#include <windows.h>
+
+#include <cctype>
+
+namespace tunelode::win32 {
+
+namespace {
+
+using platform::EntryKind;
+
+EntryKind KindOf(const WIN32_FIND_DATAW& data)
+{
+    const DWORD attributes = data.dwFileAttributes;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EntryKind::Other;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryKind::Subfolder;
+    if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE))
+        return EntryKind::Other;
+    return EntryKind::ListableFile;
+}
+
+bool IsDotEntry(const wchar_t* name)
+{
+    return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+class Win32Folder : public platform::OpenFolder {
+public:
+    Win32Folder(HANDLE find, const WIN32_FIND_DATAW& first, platform::FolderRef folder)
+        : find_(find), data_(first), folder_(std::move(folder))
+    {
+    }
+    ~Win32Folder() override { ::FindClose(find_); }
+    Win32Folder(const Win32Folder&) = delete;
+    Win32Folder& operator=(const Win32Folder&) = delete;
+
+    // Starts the listing of a folder; null when it cannot be read.
+    static std::unique_ptr<platform::OpenFolder> Open(platform::FolderRef folder)
+    {
+        WIN32_FIND_DATAW first{};
+        const std::wstring pattern = ExtendedPath(folder->native + "*");
+        HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH);
+        if (find == INVALID_HANDLE_VALUE)
+            return nullptr;
+        return std::make_unique<Win32Folder>(find, first, std::move(folder));
+    }
+
+    const platform::FolderRef& folder() const override { return folder_; }
+
+    bool nextEntry(platform::FolderEntry& entry) override
+    {
+        // data_ holds the entry to hand out next; the first came with the open.
+        while (pending_ || ::FindNextFileW(find_, &data_)) {
+            pending_ = false;
+            if (IsDotEntry(data_.cFileName))
+                continue;
+            name_ = Narrow(data_.cFileName);
+            kind_ = KindOf(data_);
+            entry.name = name_;
+            entry.kind = kind_;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<std::uint64_t> fileLength(std::string_view name) override
+    {
+        if (name == name_ && kind_ == EntryKind::ListableFile)
+            return (static_cast<std::uint64_t>(data_.nFileSizeHigh) << 32) | data_.nFileSizeLow;
+        WIN32_FILE_ATTRIBUTE_DATA data{}; // not the entry just listed: ask the file system
+        const std::wstring path = ExtendedPath(folder_->native + std::string(name));
+        if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+            (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            return std::nullopt;
+        return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+
+    std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
+    {
+        const std::string native = folder_->native + std::string(name);
+        // Checked again at opening: the entry may have become a link since it was listed.
+        const DWORD attributes = ::GetFileAttributesW(ExtendedPath(native).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return nullptr;
+        auto folder = std::make_shared<const platform::Folder>(
+            platform::Folder{folder_->text + "\\" + std::string(name), native + "\\"});
+        return Open(std::move(folder));
+    }
+
+private:
+    HANDLE find_;
+    WIN32_FIND_DATAW data_;
+    bool pending_ = true;
+    std::string name_;
+    EntryKind kind_ = EntryKind::Other;
+    platform::FolderRef folder_;
+};
+
+} // namespace
+
+std::unique_ptr<platform::OpenFolder> Win32FileSystem::openDrive(std::string_view drive)
+{
+    if (drive.size() != 2 || drive[1] != ':' || !std::isalpha(static_cast<unsigned char>(drive[0])))
+        return nullptr;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    if (!(::GetLogicalDrives() & (1u << (letter - 'A'))))
+        return nullptr;
+    const std::string text{letter, ':'};
+    return Win32Folder::Open(std::make_shared<const platform::Folder>(platform::Folder{text, text + "\\"}));
+}
+
+} // namespace tunelode::win32

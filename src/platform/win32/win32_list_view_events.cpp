@@ -1,0 +1,84 @@
+// The list view's events: cells asked for painting, selection by the user,
+// header clicks, keys, and mouse presses (which select before they report).
+#include "win32_list_view.h"
+
+#include <windowsx.h>
+
+namespace tunelode::win32 {
+
+bool Win32ListView::notify(const NMHDR& header, LRESULT& result)
+{
+    result = 0;
+    switch (header.code) {
+    case LVN_GETDISPINFOW:
+        fillCell(*reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header)));
+        return true;
+    case LVN_ITEMCHANGED: {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if (showingSelection_ || !model_ || !(change.uChanged & LVIF_STATE) ||
+            !((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+            return true;
+        const int selected = ListView_GetNextItem(handle_, -1, LVNI_SELECTED);
+        const std::optional<std::size_t> position =
+            selected >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(selected)) : std::nullopt;
+        if (position != model_->selectedPosition())
+            model_->select(position);
+        return true;
+    }
+    case LVN_COLUMNCLICK:
+        if (auto run = columnClick_) // a copy: the handler may end the window
+            run(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1);
+        return true;
+    case LVN_KEYDOWN:
+        if (auto run = keyDown_)
+            run(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Win32ListView::pressed(int button, POINT point)
+{
+    if (button != platform::LeftButton) {
+        // The control selects on a left press itself; for the other buttons
+        // the row under the pointer is selected here, before the handler.
+        ::SetFocus(handle_);
+        LVHITTESTINFO hit{};
+        hit.pt = point;
+        if (ListView_SubItemHitTest(handle_, &hit) >= 0 && hit.iItem >= 0 && model_)
+            model_->select(static_cast<std::size_t>(hit.iItem));
+    }
+    if (auto run = mouseDown_)
+        run(button);
+}
+
+LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR data)
+{
+    auto* self = reinterpret_cast<Win32ListView*>(data);
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_TIMER:
+        if (wParam != flushTimerId)
+            break;
+        self->showAllRows();
+        return 0;
+    case WM_LBUTTONDOWN: {
+        const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+        self->pressed(platform::LeftButton, point);
+        return result;
+    }
+    case WM_RBUTTONDOWN:
+        self->pressed(platform::RightButton, point);
+        return 0; // no drag detection and no NM_RCLICK: the press was the event
+    case WM_MBUTTONDOWN:
+        self->pressed(platform::MiddleButton, point);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace tunelode::win32

@@ -1,0 +1,42 @@
+#include "win32_platform.h"
+
+#include "message_dispatch.h"
+#include "win32_window.h"
+
+#include <commctrl.h>
+
+namespace tunelode::win32 {
+
+namespace {
+
+// Before any window: the window class and the common controls exist.
+bool SetUpOnce()
+{
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    Win32Window::RegisterClass();
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<platform::Window> Win32WindowFactory::create(const platform::WindowLayout& layout)
+{
+    return std::make_unique<Win32Window>(layout, twips_);
+}
+
+Win32Platform::Win32Platform()
+{
+    static const bool setUp = SetUpOnce();
+    (void)setUp;
+}
+
+int Win32Platform::exec()
+{
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchOne(message);
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace tunelode::win32

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "registry_settings_store.h"
+#include "twips.h"
+#include "win32_event_pump.h"
+#include "win32_message_boxes.h"
+#include "win32_program.h"
+
+namespace tunelode::win32 {
+
+class Win32WindowFactory : public platform::WindowFactory {
+public:
+    std::unique_ptr<platform::Window> create(const platform::WindowLayout& layout) override;
+
+private:
+    Twips twips_;
+};
+
+// The Win32 user interface services for one program run: common controls
+// and the window class set up, windows, message boxes, the pump, settings.
+class Win32Platform {
+public:
+    Win32Platform();
+
+    platform::WindowFactory& windows() { return windows_; }
+    platform::MessageBoxes& messages() { return messages_; }
+    platform::Program& program() { return program_; }
+    platform::EventPump& pump() { return pump_; }
+    platform::SettingsStore& settings() { return settings_; }
+
+    // The message loop; returns the code of WM_QUIT.
+    int exec();
+
+private:
+    Win32WindowFactory windows_;
+    Win32MessageBoxes messages_;
+    Win32Program program_;
+    Win32EventPump pump_;
+    RegistrySettingsStore settings_;
+};
+
+} // namespace tunelode::win32

@@ -1,0 +1,232 @@
+#include "win32_window.h"
+
+#include "app_icon_resource.h"
+#include "message_dispatch.h"
+#include "wide_text.h"
+
+namespace tunelode::win32 {
+
+namespace {
+
+constexpr wchar_t className[] = L"TunelodeWindow";
+constexpr int isDialogSlot = 0; // window extra bytes: nonzero for dialogs
+
+DWORD StyleOf(platform::WindowKind kind)
+{
+    return kind == platform::WindowKind::Main ? WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN
+                                              : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+}
+
+DWORD ExStyleOf(platform::WindowKind kind)
+{
+    switch (kind) {
+    case platform::WindowKind::Main: return 0;
+    case platform::WindowKind::ToolDialog: return WS_EX_TOOLWINDOW;
+    case platform::WindowKind::FixedDialog: return WS_EX_DLGMODALFRAME;
+    }
+    return 0;
+}
+
+// Dialogs are owned by one hidden window, which keeps them off the taskbar.
+HWND DialogOwner()
+{
+    static const HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                                nullptr, nullptr);
+    return owner;
+}
+
+void SetIcon(HWND handle, int size, WPARAM which)
+{
+    HANDLE icon = ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TUNELODE_ICON), IMAGE_ICON, size, size,
+                               LR_SHARED);
+    if (icon)
+        ::SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+}
+
+struct ModalDisabling {
+    HWND modal;
+    std::vector<HWND>* disabled;
+};
+
+// Disables a visible, enabled window other than the modal one, and notes it.
+BOOL CALLBACK DisableIfActive(HWND other, LPARAM data)
+{
+    const auto* disabling = reinterpret_cast<const ModalDisabling*>(data);
+    if (other != disabling->modal && ::IsWindowVisible(other) && ::IsWindowEnabled(other)) {
+        ::EnableWindow(other, FALSE);
+        disabling->disabled->push_back(other);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+void Win32Window::RegisterClass()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    ::RegisterClassExW(&windowClass);
+}
+
+bool Win32Window::IsDialog(HWND handle)
+{
+    wchar_t name[32] = {};
+    return handle && ::GetClassNameW(handle, name, 32) && std::wstring_view(name) == className &&
+           ::GetWindowLongPtrW(handle, isDialogSlot) != 0;
+}
+
+Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
+    : kind_(layout.kind), twips_(twips), menuItems_(layout.contextMenu)
+{
+    RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
+    ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
+    const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
+    handle_ = ::CreateWindowExW(ExStyleOf(kind_), className, Widen(layout.title).c_str(), StyleOf(kind_),
+                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                                owner, nullptr, ::GetModuleHandleW(nullptr), this);
+    ::SetWindowLongPtrW(handle_, isDialogSlot, kind_ != platform::WindowKind::Main);
+    if (layout.hasOwnIcon) {
+        SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
+        SetIcon(handle_, ::GetSystemMetrics(SM_CXSMICON), ICON_SMALL);
+    }
+    controls_ = BuildControls(handle_, layout, twips);
+}
+
+Win32Window::~Win32Window()
+{
+    close();
+}
+
+void Win32Window::setTitle(const std::string& title)
+{
+    if (handle_)
+        ::SetWindowTextW(handle_, Widen(title).c_str());
+}
+
+std::string Win32Window::title() const
+{
+    return WindowText(handle_);
+}
+
+void Win32Window::placeBeforeShowing()
+{
+    // The main window is centred once (its restored placement); dialogs every time.
+    if (placed_ && kind_ == platform::WindowKind::Main)
+        return;
+    const bool first = !placed_;
+    placed_ = true;
+    RECT area{}, outer{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    ::GetWindowRect(handle_, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    ::SetWindowPos(handle_, nullptr, area.left + (area.right - area.left - width) / 2,
+                   area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (first)
+        savedFocus_ = controls_.firstInTabOrder; // focused when the window is activated
+}
+
+void Win32Window::show()
+{
+    if (!handle_)
+        return;
+    placeBeforeShowing();
+    ::ShowWindow(handle_, SW_SHOW);
+    ::SetForegroundWindow(handle_);
+}
+
+void Win32Window::showMaximized()
+{
+    if (!handle_)
+        return;
+    placeBeforeShowing();
+    ::ShowWindow(handle_, SW_SHOWMAXIMIZED);
+    ::SetForegroundWindow(handle_);
+}
+
+void Win32Window::showModal()
+{
+    if (!handle_)
+        return;
+    disableOtherWindows();
+    show();
+    const std::weak_ptr<int> alive = lifetime_;
+    MSG message{};
+    // A handler in the loop may close or even destroy this window.
+    while (!alive.expired() && handle_) {
+        if (::GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            ::PostQuitMessage(static_cast<int>(message.wParam)); // for the loop outside
+            break;
+        }
+        DispatchOne(message);
+    }
+    if (!alive.expired())
+        enableOtherWindows();
+}
+
+void Win32Window::disableOtherWindows()
+{
+    ModalDisabling disabling{handle_, &disabledByModal_};
+    ::EnumThreadWindows(::GetCurrentThreadId(), DisableIfActive, reinterpret_cast<LPARAM>(&disabling));
+}
+
+void Win32Window::enableOtherWindows()
+{
+    // Before this window goes, so that activation returns to one of them.
+    for (HWND other : disabledByModal_) {
+        if (::IsWindow(other))
+            ::EnableWindow(other, TRUE);
+    }
+    disabledByModal_.clear();
+}
+
+void Win32Window::hide()
+{
+    if (handle_)
+        ::ShowWindow(handle_, SW_HIDE);
+}
+
+void Win32Window::close()
+{
+    if (!handle_)
+        return;
+    enableOtherWindows();
+    controls_.releaseAll();
+    const HWND handle = handle_;
+    handle_ = nullptr; // ends a modal loop; late messages no longer reach this object
+    ::SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    ::DestroyWindow(handle);
+    controls_.deleteFonts();
+}
+
+bool Win32Window::isVisible() const
+{
+    return handle_ && ::IsWindowVisible(handle_);
+}
+
+int Win32Window::innerWidthTwips() const
+{
+    RECT inner{};
+    return handle_ && ::GetClientRect(handle_, &inner) ? twips_.toTwipsX(inner.right) : 0;
+}
+
+int Win32Window::innerHeightTwips() const
+{
+    RECT inner{};
+    return handle_ && ::GetClientRect(handle_, &inner) ? twips_.toTwipsY(inner.bottom) : 0;
+}
+
+platform::Label& Win32Window::label(const std::string& name) { return *controls_.labels.at(name); }
+platform::PushButton& Win32Window::button(const std::string& name) { return *controls_.buttons.at(name); }
+platform::ComboBox& Win32Window::comboBox(const std::string& name) { return *controls_.comboBoxes.at(name); }
+platform::DriveList& Win32Window::driveList(const std::string& name) { return *controls_.driveLists.at(name); }
+platform::ListView& Win32Window::listView(const std::string& name) { return *controls_.listViews.at(name); }
+platform::MediaPlayer& Win32Window::mediaPlayer(const std::string& name) { return *controls_.mediaPlayers.at(name); }
+
+} // namespace tunelode::win32

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/layout.h"
+#include "platform/window.h"
+#include "twips.h"
+#include "window_controls.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tunelode::win32 {
+
+// A top-level window built from a layout, with its controls. close() ends a
+// modal loop, releases the controls (players stop, lists let go of their
+// models) and destroys the window; the object stays valid and inert.
+class Win32Window : public platform::Window {
+public:
+    Win32Window(const platform::WindowLayout& layout, const Twips& twips);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    // Registers the window class; once, before the first window.
+    static void RegisterClass();
+    // True for the handle of one of our dialogs (they take the dialog keys).
+    static bool IsDialog(HWND handle);
+
+    void setTitle(const std::string& title) override;
+    std::string title() const override;
+
+    void show() override;
+    void showMaximized() override;
+    void showModal() override;
+    void hide() override;
+    void close() override;
+    bool isVisible() const override;
+
+    void setBusyCursor(bool busy) override;
+    int innerWidthTwips() const override;
+    int innerHeightTwips() const override;
+
+    void onResize(std::function<void()> handler) override { resize_ = std::move(handler); }
+    void onCloseRequest(std::function<void()> handler) override { closeRequest_ = std::move(handler); }
+
+    void showContextMenu() override;
+    void onMenuItem(const std::string& item, std::function<void()> handler) override;
+
+    platform::Label& label(const std::string& name) override;
+    platform::PushButton& button(const std::string& name) override;
+    platform::ComboBox& comboBox(const std::string& name) override;
+    platform::DriveList& driveList(const std::string& name) override;
+    platform::ListView& listView(const std::string& name) override;
+    platform::MediaPlayer& mediaPlayer(const std::string& name) override;
+
+    // The window handle while the window is open, for tests and diagnostics.
+    HWND handle() const { return handle_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void placeBeforeShowing();
+    void disableOtherWindows();
+    void enableOtherWindows();
+
+    platform::WindowKind kind_;
+    const Twips& twips_;
+    HWND handle_ = nullptr;
+    WindowControls controls_;
+    std::vector<platform::MenuItemLayout> menuItems_;
+    std::map<std::string, std::function<void()>> menuHandlers_;
+    std::function<void()> resize_;
+    std::function<void()> closeRequest_;
+    bool busy_ = false;
+    bool placed_ = false;
+    HWND savedFocus_ = nullptr;
+    std::vector<HWND> disabledByModal_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0); // watched across modal loops
+};
+
+} // namespace tunelode::win32

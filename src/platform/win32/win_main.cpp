@@ -1,0 +1,27 @@
+// Tunelode for Windows: finds the media files on one drive and lets the user tidy them up.
+#include "app/main_window.h"
+#include "win32/user_number_locale.h"
+#include "win32/win32_collator.h"
+#include "win32/win32_drive_catalog.h"
+#include "win32/win32_file_actions.h"
+#include "win32/win32_file_system.h"
+#include "win32/win32_platform.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    using namespace tunelode;
+    win32::Win32Platform toolkit;
+    win32::Win32FileSystem fileSystem;
+    win32::Win32DriveCatalog drives;
+    win32::Win32FileActions files;
+    win32::Win32Collator collator;
+    platform::Services services{toolkit.windows(), toolkit.messages(), toolkit.program(),
+                                toolkit.pump(),    toolkit.settings(), fileSystem,
+                                drives,            files,              collator,
+                                win32::UserNumberLocale()};
+    app::Main mainWindow(services);
+    mainWindow.Start();
+    return toolkit.exec();
+}

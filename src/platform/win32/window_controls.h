@@ -1,0 +1,44 @@
+#pragma once
+
+#include "child_control.h"
+#include "mci_player.h"
+#include "platform/layout.h"
+#include "twips.h"
+#include "win32_controls.h"
+#include "win32_list_view.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tunelode::win32 {
+
+// The controls of one window, built from its layout, found by layout name
+// or (for the window procedure) by handle.
+struct WindowControls {
+    std::map<std::string, std::unique_ptr<Win32Label>> labels;
+    std::map<std::string, std::unique_ptr<Win32PushButton>> buttons;
+    std::map<std::string, std::unique_ptr<Win32ComboBox>> comboBoxes;
+    std::map<std::string, std::unique_ptr<Win32DriveList>> driveLists;
+    std::map<std::string, std::unique_ptr<Win32ListView>> listViews;
+    std::map<std::string, std::unique_ptr<MciPlayer>> mediaPlayers;
+    std::map<HWND, ChildControl*> byHandle;
+    std::vector<ChildControl*> all;
+    std::vector<HFONT> fonts;      // owned; deleted after the window is gone
+    int defaultButtonId = 0;       // 0: no default push button
+    HWND firstInTabOrder = nullptr;
+
+    WindowControls() = default;
+    WindowControls(WindowControls&&) = default;
+    WindowControls& operator=(WindowControls&&) = default;
+    ~WindowControls() { deleteFonts(); }
+
+    void releaseAll();  // before the window handles go
+    void deleteFonts(); // after they have gone
+};
+
+// Creates the layout's controls as children of `parent`, placed in pixels,
+// in tab order (tabIndex) for the dialog keyboard interface.
+WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, const Twips& twips);
+
+} // namespace tunelode::win32

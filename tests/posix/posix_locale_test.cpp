@@ -1,10 +1,14 @@
 #include "posix/posix_collator.h"
 #include "posix/user_number_locale.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
+#include <string>
 
 namespace tunelode::posix {
 namespace {
@@ -45,23 +49,60 @@ private:
     std::string old_;
 };
 
-TEST(UserNumberLocale, ReadsTheDecimalSeparatorFromTheEnvironment)
+TEST(UserNumberLocale, IsThePointInTheCLocaleAndWhenTheLocaleIsMissing)
 {
+    for (const char* name : {"C", "xx_NOWHERE.UTF-8"}) {
+        const ScopedEnv env("LC_ALL", name);
+        EXPECT_EQ(userNumberLocale().decimalSeparator, ".") << name;
+    }
+}
+
+// A German locale compiled into a temporary folder for these tests, so they
+// do not depend on the locales this machine happens to have generated.
+class GermanLocaleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
     {
-        const ScopedEnv env("LC_ALL", "C");
-        EXPECT_EQ(userNumberLocale().decimalSeparator, ".");
+        folder_ = new TempFolder;
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + (*folder_ / "de_DE.UTF-8") + "' >/dev/null 2>&1";
+        std::system(command.c_str());
+        const ScopedEnv path("LOCPATH", folder_->path().c_str());
+        locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+        available_ = german != nullptr;
+        if (german) {
+            ::freelocale(german);
+        }
     }
+    static void TearDownTestSuite() { delete folder_; }
+
+    void SetUp() override
     {
-        const ScopedEnv env("LC_ALL", "xx_NOWHERE.UTF-8");
-        EXPECT_EQ(userNumberLocale().decimalSeparator, ".");
+        if (!available_) {
+            GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+        }
+        path_.emplace("LOCPATH", folder_->path().c_str());
+        all_.emplace("LC_ALL", "de_DE.UTF-8");
     }
-    locale_t german = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", nullptr);
-    if (german == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    }
-    ::freelocale(german);
-    const ScopedEnv env("LC_ALL", "de_DE.UTF-8");
+
+private:
+    static inline TempFolder* folder_ = nullptr;
+    static inline bool available_ = false;
+    std::optional<ScopedEnv> path_;
+    std::optional<ScopedEnv> all_;
+};
+
+TEST_F(GermanLocaleTest, NumbersUseTheComma)
+{
     EXPECT_EQ(userNumberLocale().decimalSeparator, ",");
+}
+
+TEST_F(GermanLocaleTest, CollationPlacesUmlautsWithTheirLetters)
+{
+    const PosixCollator collator;
+    // In code point order "Äpfel" would follow "birne"; German keeps it by "apfel".
+    EXPECT_LT(collator.sortKey("apfel"), collator.sortKey("\xc3\x84pfel"));
+    EXPECT_LT(collator.sortKey("\xc3\x84pfel"), collator.sortKey("birne"));
+    EXPECT_EQ(collator.sortKey("\xc3\x84PFEL"), collator.sortKey("\xc3\xa4pfel"));
 }
 
 } // namespace

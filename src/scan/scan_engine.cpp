@@ -17,11 +17,16 @@ bool ScanEngine::RunScan(const std::string& drive, const std::function<std::stri
     if (!root) {
         return false;
     }
-    struct RunningFlag {
+    // Clears the run's state however the walk ends: a handler run by the pump may throw.
+    struct RunEnd {
         ScanEngine& engine;
-        explicit RunningFlag(ScanEngine& e) : engine(e) { engine.running_ = true; }
-        ~RunningFlag() { engine.running_ = false, engine.patternQuery_ = nullptr; }
-    } flag(*this);
+        ~RunEnd()
+        {
+            engine.running_ = false;
+            engine.patternQuery_ = nullptr;
+        }
+    } runEnd{*this};
+    running_ = true;
     stopRequested_ = false;
     patternQuery_ = &patternQuery;
     ScanFolder(*root);

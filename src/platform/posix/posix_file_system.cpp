@@ -29,12 +29,16 @@ struct MountIdentity {
     }
 };
 
-std::optional<MountIdentity> MountOf(int fd)
+// The mount of `name` in folder `dirFd` ("" for the folder itself), without
+// following a link or triggering an automount: a folder where something
+// would be mounted on access reports the automounter's mount, not ours.
+std::optional<MountIdentity> MountOf(int dirFd, const char* name)
 {
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name == '\0' ? AT_EMPTY_PATH : 0);
     MountIdentity identity;
 #ifdef STATX_MNT_ID
     struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0) {
+    if (::statx(dirFd, name, flags, STATX_MNT_ID, &sx) == 0) {
         identity.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
         identity.mountId = sx.stx_mnt_id;
         identity.hasMountId = (sx.stx_mask & STATX_MNT_ID) != 0;
@@ -42,7 +46,7 @@ std::optional<MountIdentity> MountOf(int fd)
     }
 #endif
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstatat(dirFd, name, &st, flags) != 0) {
         return std::nullopt;
     }
     identity.device = st.st_dev;
@@ -59,21 +63,15 @@ public:
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
 
-    // Opens `fd` (a folder) as a walk folder, if it lies on `mount`; takes `fd`.
-    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder,
-                                                       const MountIdentity* mount)
+    // Reads the folder open on `fd`, which lies on `mount`; takes `fd`.
+    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder, MountIdentity mount)
     {
-        const std::optional<MountIdentity> own = MountOf(fd);
-        if (!own || (mount && !(*own == *mount))) {
-            ::close(fd);
-            return nullptr;
-        }
         DIR* dir = ::fdopendir(fd);
         if (!dir) {
             ::close(fd);
             return nullptr;
         }
-        return std::make_unique<PosixFolder>(dir, std::move(folder), *own);
+        return std::make_unique<PosixFolder>(dir, std::move(folder), mount);
     }
 
     const platform::FolderRef& folder() const override { return folder_; }
@@ -105,13 +103,17 @@ public:
     std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
     {
         const std::string native(name);
+        const std::optional<MountIdentity> mount = MountOf(fd_, native.c_str());
+        if (!mount || !(*mount == mount_)) {
+            return nullptr; // another file system's root: the walk stays on its drive
+        }
         const int fd = ::openat(fd_, native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             return nullptr;
         }
         auto folder = std::make_shared<const platform::Folder>(platform::Folder{
             folder_->text + "\\" + scan::DisplayText(native), folder_->native + native + "/"});
-        return Adopt(fd, std::move(folder), &mount_);
+        return Adopt(fd, std::move(folder), mount_);
     }
 
 private:
@@ -150,13 +152,18 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(std::string_vie
     if (fd < 0) {
         return nullptr;
     }
+    const std::optional<MountIdentity> mount = MountOf(fd, "");
+    if (!mount) {
+        ::close(fd);
+        return nullptr;
+    }
     std::string native = found->mountPoint;
     if (native.back() != '/') {
         native += '/';
     }
     const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(found->letter)));
     auto folder = std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, native});
-    return PosixFolder::Adopt(fd, std::move(folder), nullptr);
+    return PosixFolder::Adopt(fd, std::move(folder), *mount);
 }
 
 } // namespace tunelode::posix

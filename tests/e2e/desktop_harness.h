@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "fake_services.h"
+#include "posix/posix_collator.h"
+#include "posix/posix_file_actions.h"
+#include "posix/posix_file_system.h"
+#include "qt/qt_event_pump.h"
+#include "qt/qt_message_boxes.h"
+#include "qt/qt_program.h"
+#include "qt/qt_settings_store.h"
+#include "qt/qt_window.h"
+#include "qt/qt_window_factory.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace tunelode::e2e {
+
+struct ProgramEnded {};
+
+// Ends a test's program by unwinding to the test, instead of the process.
+class UnwindingProgram : public platform::Program {
+public:
+    [[noreturn]] void end() override { throw ProgramEnded{}; }
+};
+
+// The real program on the offscreen platform: Qt windows, the POSIX file
+// system with drive c: on a temporary folder, settings in the test's folder.
+// Only the end of the program is replaced, unless a test asks for the real one.
+struct DesktopHarness {
+    explicit DesktopHarness(bool realProgramEnd = false)
+        : program(realProgramEnd ? static_cast<platform::Program&>(realEnd) : unwinding) {
+        drives.entries_ = {"c: [fixture]"};
+        settings.write("Tunelode", "Settings", "NewPattern", "");
+    }
+
+    // A file of that length below the drive's root ("Music/a.mp3").
+    std::filesystem::path addFile(const std::string& relative, std::uintmax_t length) {
+        const std::filesystem::path path = root() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path).close();
+        std::filesystem::resize_file(path, length);
+        return path;
+    }
+    std::filesystem::path root() const { return folder.path().toStdString(); }
+
+    qt::QtWindow& mainWindow() { return dynamic_cast<qt::QtWindow&>(main->window()); }
+    QAbstractItemView* listView() {
+        return mainWindow().widget()->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
+    }
+    int shownRows() { return listView()->model()->rowCount(); }
+
+    QTemporaryDir folder;
+    qt::QtWindowFactory windows;
+    qt::QtMessageBoxes messages;
+    qt::QtSettingsStore settings;
+    qt::QtProgram realEnd{settings};
+    UnwindingProgram unwinding;
+    platform::Program& program;
+    qt::QtEventPump pump;
+    posix::PosixFileSystem fileSystem{posix::DriveMap({{'c', folder.path().toStdString()}})};
+    fakes::FakeDrives drives;
+    posix::PosixFileActions files;
+    posix::PosixCollator collator;
+    platform::Services services{windows, messages, program, pump, settings, fileSystem,
+                                drives,  files,    collator, platform::NumberLocale{}};
+    std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
+};
+
+// Runs `act` on the first widget `find` returns, polling from the event loop,
+// so it also reaches into modal loops the code under test opens later.
+inline void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 500) {
+    QTimer::singleShot(10, qApp, [find, act, triesLeft] {
+        if (QWidget* w = find()) return act(w);
+        if (triesLeft > 0) whenShown(find, act, triesLeft - 1);
+    });
+}
+
+// The modal dialog or message box whose window title is `title`, once shown.
+inline std::function<QWidget*()> modalTitled(const QString& title) {
+    return [title]() -> QWidget* {
+        QWidget* w = QApplication::activeModalWidget();
+        return w && w->isVisible() && w->windowTitle() == title ? w : nullptr;
+    };
+}
+
+inline QWidget* activePopup() { return QApplication::activePopupWidget(); }
+
+} // namespace tunelode::e2e

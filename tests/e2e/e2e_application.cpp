@@ -1,0 +1,41 @@
+// One QApplication on the offscreen platform per test process, with the
+// settings kept in a folder of the test's own. A child process started for a
+// death test inherits the folder through the environment.
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class DesktopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("TUNELODE_TEST_CONFIG")) {
+            const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/tunelode-e2e-XXXXXX";
+            QByteArray buffer = folder;
+            if (!mkdtemp(buffer.data())) std::abort();
+            qputenv("TUNELODE_TEST_CONFIG", buffer);
+        }
+        qputenv("XDG_CONFIG_HOME", qgetenv("TUNELODE_TEST_CONFIG"));
+        static int argc = 1;
+        static char name[] = "tunelode_e2e_test";
+        static char* argv[] = {name, nullptr};
+        application_ = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete application_;
+    }
+
+private:
+    QApplication* application_ = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+} // namespace

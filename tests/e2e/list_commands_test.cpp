@@ -1,0 +1,97 @@
+#include "desktop_harness.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tunelode::e2e {
+namespace {
+
+class ListCommands : public ::testing::Test {
+protected:
+    void startWithScan() {
+        whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+                  [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        h.main->Start();
+        QTRY_COMPARE(h.shownRows(), static_cast<int>(h.main->list().rowCount()));
+    }
+    QPoint rowCentre(int row) {
+        return h.listView()->visualRect(h.listView()->model()->index(row, 0)).center();
+    }
+    // Picks the menu item with that caption once the context menu is open.
+    void whenMenuChoose(const QString& caption) {
+        whenShown(activePopup, [caption](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            for (QAction* action : menu->actions())
+                if (action->text() == caption) menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+    DesktopHarness h;
+};
+
+TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow) {
+    const auto kept = h.addFile("a.mp3", 1000);
+    const auto doomed = h.addFile("b.mp3", 1000);
+    startWithScan();
+    ASSERT_EQ(h.shownRows(), 2);
+
+    QString prompt;
+    whenMenuChoose(QStringLiteral("Delete"));
+    whenShown(modalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
+        prompt = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    const int row = h.main->list().row(0).text == "b.mp3" ? 0 : 1;
+    QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, rowCentre(row));
+
+    EXPECT_EQ(prompt, QStringLiteral("Are you sure you want to delete 'b.mp3' ?"));
+    EXPECT_FALSE(std::filesystem::exists(doomed));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    QTRY_COMPARE(h.shownRows(), 1);
+    EXPECT_EQ(h.listView()->model()->index(0, 0).data().toString(), QStringLiteral("a.mp3"));
+}
+
+TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile) {
+    const auto file = h.addFile("a.mp3", 1000);
+    startWithScan();
+    h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
+    bool asked = false;
+    whenShown(modalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
+        asked = true;
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    });
+    QTest::keyClick(h.listView(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(h.shownRows(), 1);
+}
+
+TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing) {
+    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+              [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    h.main->Start();
+    QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::qWait(50);
+    EXPECT_EQ(activePopup(), nullptr);
+}
+
+TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk) {
+    h.addFile("a.mp3", 1000);
+    startWithScan();
+    bool openAfterEscape = false;
+    whenMenuChoose(QStringLiteral("About Tunelode..."));
+    whenShown(modalTitled(QStringLiteral("About Tunelode...")), [&](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        openAfterEscape = box->isVisible();
+        box->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    });
+    QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, rowCentre(0));
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace tunelode::e2e

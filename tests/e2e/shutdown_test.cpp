@@ -1,0 +1,46 @@
+#include "desktop_harness.h"
+
+#include <QMenu>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace tunelode::e2e {
+namespace {
+
+// Closing the main window while a rescan walks a large tree: the process ends
+// at once, in the middle of the walk, with "0" stored.
+void CloseDuringRescan() {
+    DesktopHarness h(/*realProgramEnd=*/true);
+    for (int folder = 0; folder < 200; ++folder)
+        for (int file = 0; file < 50; ++file)
+            h.addFile("F" + std::to_string(folder) + "/t" + std::to_string(file) + ".mp3", 1000);
+    h.settings.write("Tunelode", "Settings", "NewPattern", "1");
+
+    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+              [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    h.main->Start();
+
+    whenShown(activePopup, [](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Scan selected drive")) menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    whenShown([&]() -> QWidget* {
+        const std::size_t rows = h.main->list().rowCount();
+        return rows > 0 && rows < 5000 ? h.mainWindow().widget() : nullptr;
+    }, [](QWidget* window) { window->close(); });
+    QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+    std::exit(3); // the rescan finished: the close did not end the program
+}
+
+TEST(Shutdown, ClosingDuringARescanEndsAtOnceWithZeroStored) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CloseDuringRescan(), ::testing::ExitedWithCode(0), "");
+    QSettings stored(QStringLiteral("Tunelode"), QStringLiteral("Tunelode"));
+    EXPECT_EQ(stored.value(QStringLiteral("Settings/NewPattern")).toString(), QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace tunelode::e2e

@@ -78,6 +78,27 @@ TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
     EXPECT_EQ(window.mediaPlayer("Player").fileName(), "/no/such/file.mp3");
 }
 
+TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
+{
+    auto layout = standin::chooserDialog();
+    layout.controls[0].text = "Please specify which drive you want to search for MP3 files,";
+    qt::QtWindow window(layout);
+    auto* oneLine = child<QLabel>(window, "Label1");
+    auto fitsOnOneLine = [&] {
+        return !oneLine->wordWrap() &&
+               QFontMetrics(oneLine->font()).horizontalAdvance(oneLine->text()) <= oneLine->width();
+    };
+    EXPECT_TRUE(fitsOnOneLine());
+    window.label("Label1").setText("A text set later, longer than the one the box was made for");
+    EXPECT_TRUE(fitsOnOneLine());
+
+    qt::QtWindow panel(standin::panelDialog());
+    panel.label("Title").setText("Now playing a name long enough to need a second line in its box.mp3");
+    auto* tall = child<QLabel>(panel, "Title");
+    EXPECT_TRUE(tall->wordWrap());
+    EXPECT_DOUBLE_EQ(tall->font().pointSizeF(), 11.25);
+}
+
 TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
 {
     struct Case { platform::WindowLayout layout; Qt::WindowType type; bool fixed; };

@@ -1,13 +1,17 @@
 #include "qt_controls.h"
 
+#include "label_fit.h"
+
 namespace tunelode::qt {
 
-QtLabel::QtLabel(QLabel* label) : label_(label) {}
+QtLabel::QtLabel(QLabel* label, double layoutPoints) : label_(label), layoutPoints_(layoutPoints) {}
 
 void QtLabel::setText(const std::string& text)
 {
-    if (label_)
-        label_->setText(QString::fromStdString(text));
+    if (!label_)
+        return;
+    label_->setText(QString::fromStdString(text));
+    fitLabelText(*label_, layoutPoints_);
 }
 
 std::string QtLabel::text() const

@@ -16,12 +16,14 @@ namespace tunelode::qt {
 
 class QtLabel : public platform::Label {
 public:
-    explicit QtLabel(QLabel* label);
+    // `layoutPoints`: the font size the label's box was measured for.
+    QtLabel(QLabel* label, double layoutPoints);
     void setText(const std::string& text) override;
     std::string text() const override;
 
 private:
     QPointer<QLabel> label_;
+    double layoutPoints_;
 };
 
 class QtPushButton : public platform::PushButton {

@@ -45,6 +45,9 @@ QtWindow::QtWindow(const platform::WindowLayout& layout)
         widget_->setFixedSize(inner);
     if (layout.hasOwnIcon)
         widget_->setWindowIcon(appIcon());
+    QFont font = widget_->font();
+    font.setPointSizeF(layoutFontPoints);
+    widget_->setFont(font);
     controls_ = buildControls(layout, *widget_, twips_);
 }
 

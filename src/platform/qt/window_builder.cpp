@@ -1,3 +1,4 @@
+#include "label_fit.h"
 #include "line_widget.h"
 #include "list_tree_view.h"
 #include "qt_media_player.h"
@@ -38,8 +39,12 @@ QLabel* makeLabel(const ControlLayout& control, QWidget* parent)
     auto* label = new QLabel(qtText(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true); // a fixed-size label wraps its text at word breaks
     return label;
+}
+
+double layoutPointsOf(const ControlLayout& control)
+{
+    return control.font.points > 0 ? control.font.points : layoutFontPoints;
 }
 
 QComboBox* makeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
@@ -61,7 +66,7 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
     switch (control.kind) {
     case ControlKind::Label: {
         QLabel* label = makeLabel(control, &window);
-        controls.labels[control.name] = std::make_unique<QtLabel>(label);
+        controls.labels[control.name] = std::make_unique<QtLabel>(label, layoutPointsOf(control));
         return label;
     }
     case ControlKind::PushButton: {
@@ -120,6 +125,8 @@ WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidge
         if (control.kind != ControlKind::Line)
             widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
         applyFont(*widget, control.font);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            fitLabelText(*label, layoutPointsOf(control));
         widget->setVisible(control.visible);
         if (!takesFocus(control.kind) || control.tabIndex < 0)
             widget->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,10 @@ namespace tunelode::qt {
 class TopLevelWidget;
 class Twips;
 
+// The font size layouts are measured for: the classic 8-point dialog font.
+// Desktop defaults of 10 or 11 points would not fit their labels.
+inline constexpr double layoutFontPoints = 8.0;
+
 // A window's controls by layout name, as adapters over the built widgets.
 struct WindowControls {
     std::map<std::string, std::unique_ptr<QtLabel>> labels;

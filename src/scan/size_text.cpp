@@ -16,7 +16,10 @@ std::string SizeTextAndAdd(std::uint64_t lengthInBytes, SizeTextStyle style,
         return ShortestText(rounded, locale) + " Mb";
     }
     std::string text = TwoDecimalText(megabytes, locale);
-    runningTotal = static_cast<float>(ValueOfText(text, locale).value_or(0.0) + static_cast<double>(runningTotal));
+    // The sum is rounded to double before single precision. The store through
+    // volatile keeps that so where a compiler holds sums wider (x87 builds).
+    const volatile double sum = ValueOfText(text, locale).value_or(0.0) + static_cast<double>(runningTotal);
+    runningTotal = static_cast<float>(sum);
     return text + " Mb";
 }
 

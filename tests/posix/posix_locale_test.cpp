@@ -10,6 +10,13 @@
 #include <optional>
 #include <string>
 
+// glibc keeps the folder list of each newlocale() made under LOCPATH for the
+// life of the process; a leak checker must not count it against these tests.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
 namespace tunelode::posix {
 namespace {
 

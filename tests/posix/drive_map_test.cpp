@@ -19,6 +19,7 @@ constexpr const char* kMountInfo =
     "40 28 254:2 / /srv/media rw shared:5 master:2 - xfs /dev/vdc rw\n"
     "41 28 254:1 / /home rw - ext4 /dev/vdb rw\n"
     "42 28 254:1 /ann /mnt/ann-bind rw - ext4 /dev/vdb rw\n"
+    "49 28 254:1 /ann /mnt/ann-again rw - ext4 /dev/vdb rw\n"
     "43 28 254:1 / /mnt/home-again rw - ext4 /dev/vdb rw\n"
     "44 28 254:3 / /mnt/my\\040disk rw - vfat /dev/sdb1 rw\n"
     "45 28 254:0 / /etc/hosts rw - ext4 /dev/vda rw\n"
@@ -29,8 +30,9 @@ constexpr const char* kMountInfo =
 TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
 {
     const std::vector<MountEntry> mounts = ParseMountInfo(kMountInfo);
-    ASSERT_EQ(mounts.size(), 12u);
-    EXPECT_EQ(mounts[7].mountPoint, "/mnt/my disk");
+    ASSERT_EQ(mounts.size(), 13u);
+    EXPECT_EQ(mounts[8].mountPoint, "/mnt/my disk");
+    EXPECT_EQ(mounts[5].root, "/ann");
     EXPECT_EQ(mounts[3].fsType, "xfs");
 
     const std::set<std::string> files = {"/etc/hosts", "/etc/resolv.conf"};
@@ -40,7 +42,8 @@ TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
     for (const Drive& d : drives) {
         lettered.push_back(std::string{d.letter, ':'} + d.mountPoint);
     }
-    EXPECT_EQ(lettered, (std::vector<std::string>{"c:/", "d:/home", "e:/mnt/my disk", "f:/srv/media"}));
+    EXPECT_EQ(lettered, (std::vector<std::string>{
+        "c:/", "d:/home", "e:/mnt/ann-again", "f:/mnt/my disk", "g:/srv/media"}));
 }
 
 TEST(DriveMap, FindsDrivesByLetterAndPathsByLongestMountPoint)

@@ -78,12 +78,14 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
                                 const std::function<bool(const std::string&)>& isFolder)
 {
     std::vector<Drive> drives{{'c', "/"}};
-    std::set<std::string> devices;
+    // A device and the part of it mounted: a second mount of the same pair
+    // shows the same files, so it gets no letter of its own.
+    std::set<std::pair<std::string, std::string>> mounted;
     std::vector<const MountEntry*> others;
     for (const MountEntry& m : mounts) {
         if (m.mountPoint == "/") {
-            devices.insert(m.device);
-        } else if (!IsPseudo(m.fsType) && m.root == "/") {
+            mounted.emplace(m.device, m.root);
+        } else if (!IsPseudo(m.fsType)) {
             others.push_back(&m);
         }
     }
@@ -93,7 +95,7 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
         if (drives.back().letter == 'z') {
             break;
         }
-        if (devices.insert(m->device).second && isFolder(m->mountPoint)) {
+        if (isFolder(m->mountPoint) && mounted.emplace(m->device, m->root).second) {
             drives.push_back({static_cast<char>(drives.back().letter + 1), m->mountPoint});
         }
     }

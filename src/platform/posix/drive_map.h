@@ -26,10 +26,12 @@ struct MountEntry {
 std::vector<MountEntry> ParseMountInfo(std::string_view text);
 
 // The drive letters: the root file system is c:; every other real file system
-// takes the next letter, d: to z:, in byte order of mount point. Pseudo file
-// systems (proc, sysfs, tmpfs, cgroup, overlay layers, snaps, ...), bind
-// mounts of a part of a file system, mounts on something other than a folder,
-// and second mounts of a device already lettered get no letter.
+// mounted on a folder takes the next letter, d: to z:, in byte order of mount
+// point. That includes a mount of part of a file system (a btrfs subvolume,
+// a bind mount of a folder), since a walk never crosses into another mount.
+// Pseudo file systems (proc, sysfs, tmpfs, cgroup, overlay layers, snaps,
+// ...), mounts on a file, and a second mount of the same part of the same
+// device get no letter.
 std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
                                 const std::function<bool(const std::string&)>& isFolder);
 

@@ -1,10 +1,9 @@
 #include "qt_window.h"
 
 #include "app_icon.h"
+#include "context_menu.h"
 
-#include <QCursor>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 
 namespace tunelode::qt {
@@ -22,12 +21,6 @@ Qt::WindowFlags flagsFor(platform::WindowKind kind)
     case platform::WindowKind::FixedDialog: return Qt::Dialog | closeBoxOnly;
     }
     return Qt::Window;
-}
-
-QString menuText(const std::string& caption)
-{
-    // Captions show as given: an ampersand is no accelerator mark.
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace
@@ -184,19 +177,11 @@ void QtWindow::showContextMenu()
 {
     if (!widget_ || menuItems_.empty())
         return;
-    QMenu menu; // no parent: the window may go while the menu is open
-    std::map<QAction*, std::string> names;
-    for (const auto& item : menuItems_) {
-        if (item.caption == "-")
-            menu.addSeparator();
-        else
-            names[menu.addAction(menuText(item.caption))] = item.name;
-    }
     const std::weak_ptr<int> alive = lifetime_;
-    QAction* chosen = menu.exec(QCursor::pos());
+    const auto chosen = runContextMenu(menuItems_);
     if (!chosen || alive.expired())
         return;
-    const auto handler = menuHandlers_.find(names[chosen]);
+    const auto handler = menuHandlers_.find(*chosen);
     if (handler == menuHandlers_.end())
         return; // an item with no command, such as Cancel
     auto run = handler->second; // a copy: the handler may end this window

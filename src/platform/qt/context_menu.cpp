@@ -1,0 +1,36 @@
+#include "context_menu.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <map>
+
+namespace tunelode::qt {
+
+namespace {
+
+QString menuText(const std::string& caption)
+{
+    // An ampersand shows as written instead of marking an access key.
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+std::optional<std::string> runContextMenu(const std::vector<platform::MenuItemLayout>& items)
+{
+    QMenu menu; // no parent: the window may go while the menu is open
+    std::map<QAction*, std::string> names;
+    for (const auto& item : items) {
+        if (item.caption == "-")
+            menu.addSeparator();
+        else
+            names[menu.addAction(menuText(item.caption))] = item.name;
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (!chosen)
+        return std::nullopt;
+    return names[chosen];
+}
+
+} // namespace tunelode::qt

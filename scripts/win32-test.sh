@@ -31,6 +31,14 @@ if [ -z "${TUNELODE_ON_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$PWD/scripts/win32-test.sh" "$build"
 fi
 
+# The fixture drives exist before Wine starts: a running Wine session keeps
+# the drive list it started with.
+drives="$build/tests/win32/drives"
+mkdir -p "$drives/t" "$drives/u" "$WINEPREFIX/dosdevices"
+ln -sfn "$drives/t" "$WINEPREFIX/dosdevices/t:"
+ln -sfn "$drives/u" "$WINEPREFIX/dosdevices/u:"
+
+wineserver -p || true # one session for every test program, instead of one each
 wineboot -i >/dev/null 2>&1 || true
 # Without a window manager, Wine's own window management keeps maximising
 # and message boxes working.

@@ -32,10 +32,14 @@ bool IsDotEntry(const wchar_t* name)
 class Win32Folder : public platform::OpenFolder {
 public:
     Win32Folder(HANDLE find, const WIN32_FIND_DATAW& first, platform::FolderRef folder)
-        : find_(find), data_(first), folder_(std::move(folder))
+        : find_(find), data_(first), pending_(find != INVALID_HANDLE_VALUE), folder_(std::move(folder))
     {
     }
-    ~Win32Folder() override { ::FindClose(find_); }
+    ~Win32Folder() override
+    {
+        if (find_ != INVALID_HANDLE_VALUE)
+            ::FindClose(find_);
+    }
     Win32Folder(const Win32Folder&) = delete;
     Win32Folder& operator=(const Win32Folder&) = delete;
 
@@ -46,8 +50,8 @@ public:
         const std::wstring pattern = ExtendedPath(folder->native + "*");
         HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr,
                                          FIND_FIRST_EX_LARGE_FETCH);
-        if (find == INVALID_HANDLE_VALUE)
-            return nullptr;
+        if (find == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+            return nullptr; // an empty drive root has no entry at all, not even "."
         return std::make_unique<Win32Folder>(find, first, std::move(folder));
     }
 
@@ -56,7 +60,7 @@ public:
     bool nextEntry(platform::FolderEntry& entry) override
     {
         // data_ holds the entry to hand out next; the first came with the open.
-        while (pending_ || ::FindNextFileW(find_, &data_)) {
+        while (pending_ || (find_ != INVALID_HANDLE_VALUE && ::FindNextFileW(find_, &data_))) {
             pending_ = false;
             if (IsDotEntry(data_.cFileName))
                 continue;
@@ -97,7 +101,7 @@ public:
 private:
     HANDLE find_;
     WIN32_FIND_DATAW data_;
-    bool pending_ = true;
+    bool pending_;
     std::string name_;
     EntryKind kind_ = EntryKind::Other;
     platform::FolderRef folder_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tunelode::win32::test {
+
+// The fixture drives the test setup maps into the Wine prefix (dosdevices):
+// T: for the program's own flows, U: for the realisation's services.
+inline constexpr wchar_t programDrive[] = L"T:\\";
+inline constexpr wchar_t servicesDrive[] = L"U:\\";
+
+// Empties a folder (a drive root too), leaving the folder itself.
+void EmptyFolder(const std::wstring& folder);
+// Creates a folder and the folders above it.
+void MakeFolders(const std::wstring& folder);
+// Creates a file of that length (sparse where the file system allows).
+void MakeFile(const std::wstring& path, std::uint64_t length);
+bool Exists(const std::wstring& path);
+void SetAttributes(const std::wstring& path, std::uint32_t attributes);
+
+} // namespace tunelode::win32::test

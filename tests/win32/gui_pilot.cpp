@@ -1,0 +1,72 @@
+#include "gui_pilot.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tunelode::win32::test {
+
+namespace {
+
+constexpr UINT tickMs = 30;
+constexpr ULONGLONG stepLimitMs = 20000;
+Pilot* active = nullptr; // the thread timer's procedure has no context of its own
+
+} // namespace
+
+Pilot::Pilot()
+{
+    active = this;
+    timer_ = ::SetTimer(nullptr, 0, tickMs, Tick);
+}
+
+Pilot::~Pilot()
+{
+    ::KillTimer(nullptr, timer_);
+    active = nullptr;
+}
+
+void Pilot::then(Step step)
+{
+    if (steps_.empty())
+        stepStarted_ = ::GetTickCount64();
+    steps_.push_back(std::move(step));
+}
+
+void CALLBACK Pilot::Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (active)
+        active->runStep();
+}
+
+void Pilot::runStep()
+{
+    if (running_ || steps_.empty()) // a step that pumps messages must not start the next
+        return;
+    if (::GetTickCount64() - stepStarted_ > stepLimitMs) {
+        std::fprintf(stderr, "A test step waited in vain for %llu ms: giving up.\n", stepLimitMs);
+        std::fflush(nullptr);
+        std::_Exit(3);
+    }
+    running_ = true;
+    const bool finished = steps_.front()();
+    running_ = false;
+    if (finished) {
+        steps_.pop_front();
+        stepStarted_ = ::GetTickCount64();
+    }
+}
+
+void HandleMessagesFor(DWORD milliseconds)
+{
+    const ULONGLONG end = ::GetTickCount64() + milliseconds;
+    MSG message{};
+    while (::GetTickCount64() < end) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(5);
+    }
+}
+
+} // namespace tunelode::win32::test

@@ -1,0 +1,295 @@
+// The program's own flows on the Win32 realisation, driven as a user would:
+// the test answers the scan dialog, menus and message boxes from inside
+// their modal loops and checks what the windows show and what the files are.
+#include "app/main_window.h"
+#include "fixture_drive.h"
+#include "gui_pilot.h"
+#include "win32/user_number_locale.h"
+#include "win32/win32_collator.h"
+#include "win32/win32_drive_catalog.h"
+#include "win32/win32_file_actions.h"
+#include "win32/win32_file_system.h"
+#include "win32/win32_platform.h"
+#include "win32/win32_window.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <tuple>
+
+namespace tunelode::win32 {
+namespace {
+
+using namespace test;
+using Row = std::tuple<std::wstring, std::wstring, std::wstring>;
+
+constexpr std::uint64_t MiB = 1024 * 1024;
+const std::wstring appTitle = L"Tunelode v1.0 - by the Tunelode developers";
+
+std::wstring SummaryTitle(int files, const std::wstring& megabytes)
+{
+    return appTitle + L"   - [" + std::to_wstring(files) + L" files found - Consuming: " + megabytes +
+           L" Mb] - Right click for menu!";
+}
+
+std::wstring StoredNewPattern()
+{
+    wchar_t value[16] = {};
+    DWORD bytes = sizeof value;
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", L"NewPattern", RRF_RT_REG_SZ, nullptr,
+                       value, &bytes) != ERROR_SUCCESS)
+        return L"(none)";
+    return value;
+}
+
+class ProgramOnDriveT : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EmptyFolder(programDrive);
+        MakeFolders(L"T:\\Music\\Rock");
+        MakeFolders(L"T:\\Music\\Jazz");
+        MakeFile(L"T:\\Music\\Rock\\anthem.mp3", 3 * MiB);
+        MakeFile(L"T:\\Music\\Rock\\ballad.mp3", 1 * MiB);
+        MakeFile(L"T:\\Music\\Jazz\\Blue.MP3", 2 * MiB);
+        MakeFile(L"T:\\Music\\Jazz\\tune.wav", MiB / 2);
+        MakeFile(L"T:\\Music\\.hidden.mp3", MiB);
+        MakeFile(L"T:\\top.mp3", 1 * MiB);
+        MakeFile(L"T:\\notes.txt", 5);
+        ::SetCurrentDirectoryW(programDrive); // the rescan's drive
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tunelode");
+    }
+
+    void TearDown() override
+    {
+        program_.reset();
+        EmptyFolder(programDrive);
+    }
+
+    // The start-up: the scan dialog answered with drive T: and the pattern.
+    void StartAndScan(const std::wstring& pattern)
+    {
+        pilot_.then(ScanFromDialog(L"t:", pattern));
+        program_ = std::make_unique<app::Main>(services_);
+        program_->Start();
+        ASSERT_TRUE(pilot_.done());
+        HandleMessagesFor(150); // the list shows appended rows in batches
+    }
+
+    // Opens the context menu on a row and chooses an item; `answers` then
+    // answer what the command opens, in order.
+    void RunMenuItem(int row, const std::wstring& caption, std::vector<Pilot::Step> answers = {},
+                     std::vector<std::wstring>* items = nullptr)
+    {
+        pilot_.then(ChooseMenuItem(caption, items));
+        for (Pilot::Step& answer : answers)
+            pilot_.then(std::move(answer));
+        RightPressOnRow(List(), row);
+        HandleMessagesFor(100);
+    }
+
+    HWND Main() { return dynamic_cast<Win32Window&>(program_->window()).handle(); }
+    HWND List() { return ListViewChild(Main()); }
+
+    std::multiset<Row> Rows()
+    {
+        std::multiset<Row> rows;
+        for (int i = 0; i < RowCount(List()); ++i)
+            rows.insert({Cell(List(), i, 0), Cell(List(), i, 1), Cell(List(), i, 2)});
+        return rows;
+    }
+
+    int RowNamed(const std::wstring& name)
+    {
+        const std::vector<std::wstring> names = Column(List(), 0);
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    }
+
+    Win32Platform toolkit_;
+    Win32FileSystem fileSystem_;
+    Win32DriveCatalog drives_;
+    Win32FileActions files_;
+    Win32Collator collator_;
+    platform::Services services_{toolkit_.windows(), toolkit_.messages(), toolkit_.program(),
+                                 toolkit_.pump(),    toolkit_.settings(), fileSystem_,
+                                 drives_,            files_,              collator_,
+                                 UserNumberLocale()};
+    Pilot pilot_;
+    std::unique_ptr<app::Main> program_;
+};
+
+TEST_F(ProgramOnDriveT, StartUpScansTheChosenDriveIntoTheMaximisedMainWindow)
+{
+    StartAndScan(L"*.mp3");
+
+    EXPECT_EQ(StoredNewPattern(), L"0");
+    EXPECT_TRUE(::IsWindowVisible(Main()));
+    EXPECT_TRUE(::IsZoomed(Main()));
+    EXPECT_TRUE(::SendMessageW(Main(), WM_GETICON, ICON_BIG, 0));
+    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7"));
+    const std::multiset<Row> expected{{L"anthem.mp3", L"T:\\Music\\Rock", L"3 Mb"},
+                                      {L"ballad.mp3", L"T:\\Music\\Rock", L"1 Mb"},
+                                      {L"Blue.MP3", L"T:\\Music\\Jazz", L"2 Mb"},
+                                      {L"top.mp3", L"T:", L"1 Mb"}};
+    EXPECT_EQ(Rows(), expected);
+
+    RECT list{}, inner{};
+    ::GetWindowRect(List(), &list);
+    ::GetClientRect(Main(), &inner);
+    EXPECT_EQ(list.right - list.left, inner.right); // the list fills the window
+    EXPECT_EQ(list.bottom - list.top, inner.bottom);
+}
+
+TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
+{
+    StartAndScan(L"*.mp3");
+
+    ClickHeader(List(), 0);
+    const std::vector<std::wstring> ascending{L"anthem.mp3", L"ballad.mp3", L"Blue.MP3", L"top.mp3"};
+    EXPECT_EQ(Column(List(), 0), ascending);
+    ClickHeader(List(), 0);
+    EXPECT_EQ(Column(List(), 0), std::vector<std::wstring>(ascending.rbegin(), ascending.rend()));
+    ClickHeader(List(), 1);
+    EXPECT_EQ(Column(List(), 1),
+              (std::vector<std::wstring>{L"T:", L"T:\\Music\\Jazz", L"T:\\Music\\Rock", L"T:\\Music\\Rock"}));
+}
+
+TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
+{
+    StartAndScan(L"*.mp3");
+    ClickHeader(List(), 0);
+
+    std::vector<std::wstring> items;
+    RunMenuItem(2, L"Cancel", {}, &items);
+
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"Delete", L"Play file", L"Scan selected drive",
+                                                L"Select new drive or pattern", L"Exit", L"About Tunelode...",
+                                                L"-", L"Cancel"}));
+    EXPECT_EQ(SelectedRow(List()), 2);
+    EXPECT_EQ(RowCount(List()), 4);
+    EXPECT_TRUE(pilot_.done());
+}
+
+TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
+{
+    StartAndScan(L"*.mp3");
+    ClickHeader(List(), 0);
+
+    MessageBoxSeen no;
+    RunMenuItem(RowNamed(L"ballad.mp3"), L"Delete", {AnswerMessageBox(IDNO, no)});
+    EXPECT_EQ(no.title, L"Delete file?");
+    EXPECT_EQ(no.text, L"Are you sure you want to delete 'ballad.mp3' ?");
+    EXPECT_EQ(no.buttons, (std::vector<int>{IDYES, IDNO}));
+    EXPECT_EQ(no.defaultButton, IDYES);
+    EXPECT_TRUE(no.warningIcon);
+    EXPECT_TRUE(Exists(L"T:\\Music\\Rock\\ballad.mp3"));
+    EXPECT_EQ(RowCount(List()), 4);
+
+    MessageBoxSeen yes; // the Delete key, on the row still selected
+    pilot_.then(AnswerMessageBox(IDYES, yes));
+    ::SendMessageW(List(), WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(yes.text, L"Are you sure you want to delete 'ballad.mp3' ?");
+    EXPECT_FALSE(Exists(L"T:\\Music\\Rock\\ballad.mp3"));
+    EXPECT_EQ(Column(List(), 0), (std::vector<std::wstring>{L"anthem.mp3", L"Blue.MP3", L"top.mp3"}));
+    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7")); // the title keeps the scan's figures
+}
+
+TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
+{
+    StartAndScan(L"*.mp3");
+    ::SetFileAttributesW(L"T:\\Music\\Rock\\anthem.mp3", FILE_ATTRIBUTE_READONLY);
+
+    MessageBoxSeen confirm, error;
+    RunMenuItem(RowNamed(L"anthem.mp3"), L"Delete",
+                {AnswerMessageBox(IDYES, confirm), AnswerMessageBox(IDOK, error)});
+
+    EXPECT_EQ(error.title, L"Error!");
+    EXPECT_EQ(error.buttons, std::vector<int>{IDOK});
+    EXPECT_TRUE(error.errorIcon);
+    // Windows reports a plain read-only file as exactly read-only (1) and gets the
+    // write-protection text; Wine always adds the archive bit, so it gets the general one.
+    const bool onlyReadOnly = ::GetFileAttributesW(L"T:\\Music\\Rock\\anthem.mp3") == FILE_ATTRIBUTE_READONLY;
+    const std::wstring prompt = onlyReadOnly ? L"A write protection error occured while trying to delete the file "
+                                             : L"An error occured while trying to delete the file ";
+    EXPECT_EQ(error.text, prompt + L"T:\\Music\\Rock\\anthem.mp3");
+    EXPECT_TRUE(Exists(L"T:\\Music\\Rock\\anthem.mp3"));
+    EXPECT_EQ(RowCount(List()), 4);
+}
+
+TEST_F(ProgramOnDriveT, ScanSelectedDriveRescansTheCurrentDriveForMp3Files)
+{
+    StartAndScan(L"*.wav");
+    ASSERT_EQ(Column(List(), 0), std::vector<std::wstring>{L"tune.wav"});
+    EXPECT_EQ(TextOf(Main()), SummaryTitle(1, L"0.5"));
+
+    RunMenuItem(0, L"Scan selected drive");
+    HandleMessagesFor(150);
+
+    EXPECT_EQ(RowCount(List()), 4);
+    EXPECT_EQ(Cell(List(), RowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
+    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7"));
+}
+
+TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
+{
+    StartAndScan(L"*.mp3");
+
+    bool hiddenAndEmptied = false;
+    std::wstring handOver;
+    const auto observe = WhenShown(L"Scan harddrive for MP3 files", [&](HWND) {
+        hiddenAndEmptied = !::IsWindowVisible(Main()) && RowCount(List()) == 0;
+        handOver = StoredNewPattern();
+    });
+    RunMenuItem(0, L"Select new drive or pattern", {observe, ScanFromDialog(L"t:", L"*.wav")});
+    HandleMessagesFor(150);
+
+    EXPECT_TRUE(hiddenAndEmptied);
+    EXPECT_EQ(handOver, L"1");
+    EXPECT_TRUE(::IsWindowVisible(Main()));
+    EXPECT_EQ(Column(List(), 0), std::vector<std::wstring>{L"tune.wav"});
+    EXPECT_EQ(TextOf(Main()), SummaryTitle(1, L"0.5"));
+}
+
+TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
+{
+    StartAndScan(L"*.mp3");
+
+    bool disabledMain = false;
+    std::wstring firstLine;
+    const auto answer = WhenShown(L"About Tunelode...", [&](HWND about) {
+        disabledMain = !::IsWindowEnabled(Main()); // modal
+        firstLine = TextOf(ChildWithText(about, L"Tunelode v1.0, written by the Tunelode developers."));
+        PostClick(ChildWithText(about, L"OK"));
+    });
+    RunMenuItem(0, L"About Tunelode...", {answer});
+
+    EXPECT_TRUE(disabledMain);
+    EXPECT_FALSE(firstLine.empty());
+    EXPECT_FALSE(FindShown(L"TunelodeWindow", L"About Tunelode..."));
+    EXPECT_TRUE(::IsWindowEnabled(Main()));
+}
+
+TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
+{
+    StartAndScan(L"*.mp3");
+
+    RunMenuItem(RowNamed(L"anthem.mp3"), L"Play file");
+    HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(ChildWithText(player, L"Now playing anthem.mp3"));
+    EXPECT_TRUE(::IsWindowEnabled(Main())); // modeless
+
+    RunMenuItem(RowNamed(L"top.mp3"), L"Play file"); // the open player takes the next file
+    EXPECT_TRUE(ChildWithText(player, L"Now playing top.mp3"));
+    EXPECT_EQ(TextOf(player), L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
+
+    PostClick(ChildWithText(player, L"Stop"));
+    HandleMessagesFor(100);
+    EXPECT_FALSE(::IsWindow(player));
+}
+
+} // namespace
+} // namespace tunelode::win32

@@ -1,0 +1,233 @@
+#include "window_probe.h"
+
+#include <commctrl.h>
+
+namespace tunelode::win32::test {
+
+namespace {
+
+struct Search {
+    const wchar_t* windowClass;
+    std::wstring title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchShown(HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<Search*>(data);
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    if (::IsWindowVisible(window) && std::wstring_view(name) == search.windowClass &&
+        (search.title.empty() || TextOf(window) == search.title)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+template <typename Match>
+struct ChildSearch {
+    Match& match;
+    HWND found = nullptr;
+};
+
+template <typename Match>
+BOOL CALLBACK MatchChild(HWND child, LPARAM data)
+{
+    auto& search = *reinterpret_cast<ChildSearch<Match>*>(data);
+    if (!search.match(child))
+        return TRUE;
+    search.found = child;
+    return FALSE;
+}
+
+template <typename Match>
+HWND FindChild(HWND parent, Match match)
+{
+    ChildSearch<Match> search{match};
+    ::EnumChildWindows(parent, MatchChild<Match>, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+void PostKey(HWND window, WPARAM key)
+{
+    ::PostMessageW(window, WM_KEYDOWN, key, 1);
+    ::PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+} // namespace
+
+HWND FindShown(const wchar_t* windowClass, const std::wstring& title)
+{
+    Search search{windowClass, title};
+    ::EnumThreadWindows(::GetCurrentThreadId(), MatchShown, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text)
+{
+    return FindChild(parent, [&](HWND child) { return ::IsWindowVisible(child) && TextOf(child) == text; });
+}
+
+HWND ComboBoxChild(HWND parent, DWORD style)
+{
+    return FindChild(parent, [&](HWND child) {
+        return ClassOf(child) == L"ComboBox" && (::GetWindowLongW(child, GWL_STYLE) & 3) == static_cast<LONG>(style);
+    });
+}
+
+HWND ListViewChild(HWND parent)
+{
+    return FindChild(parent, [](HWND child) { return ClassOf(child) == WC_LISTVIEWW; });
+}
+
+std::wstring TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void PostClick(HWND button)
+{
+    ::PostMessageW(::GetParent(button), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(button));
+}
+
+Pilot::Step AnswerMessageBox(int button, MessageBoxSeen& seen)
+{
+    return [button, &seen] {
+        HWND box = FindShown(L"#32770", L"");
+        if (!box)
+            return false;
+        seen.title = TextOf(box);
+        seen.text = TextOf(::GetDlgItem(box, 0xFFFF)); // the prompt's static control
+        for (int id : {IDOK, IDCANCEL, IDYES, IDNO}) {
+            HWND b = ::GetDlgItem(box, id);
+            if (!b || !::IsWindowVisible(b))
+                continue;
+            seen.buttons.push_back(id);
+            if ((::GetWindowLongW(b, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                seen.defaultButton = id;
+        }
+        const auto icon = reinterpret_cast<HICON>(::SendDlgItemMessageW(box, 0x440, STM_GETICON, 0, 0));
+        seen.warningIcon = icon && icon == ::LoadIconW(nullptr, IDI_WARNING);
+        seen.errorIcon = icon && icon == ::LoadIconW(nullptr, IDI_ERROR);
+        PostClick(::GetDlgItem(box, button));
+        return true;
+    };
+}
+
+Pilot::Step ChooseMenuItem(const std::wstring& caption, std::vector<std::wstring>* items)
+{
+    return [caption, items] {
+        HWND menuWindow = FindShown(L"#32768", L"");
+        if (!menuWindow)
+            return false;
+        auto menu = reinterpret_cast<HMENU>(::SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        int downs = 0, wanted = 0;
+        for (int i = 0, count = ::GetMenuItemCount(menu); i < count; ++i) {
+            wchar_t text[128] = {};
+            ::GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+            const bool separator = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR;
+            if (items)
+                items->push_back(separator ? L"-" : text);
+            if (separator)
+                continue;
+            ++downs;
+            if (text == caption && !wanted)
+                wanted = downs;
+        }
+        if (wanted == 0) {
+            PostKey(menuWindow, VK_ESCAPE);
+            return true;
+        }
+        for (int i = 0; i < wanted; ++i)
+            PostKey(menuWindow, VK_DOWN);
+        PostKey(menuWindow, VK_RETURN);
+        return true;
+    };
+}
+
+Pilot::Step ScanFromDialog(const std::wstring& drive, const std::wstring& pattern)
+{
+    return WhenShown(L"Scan harddrive for MP3 files", [drive, pattern](HWND dialog) {
+        HWND drives = ComboBoxChild(dialog, CBS_DROPDOWNLIST);
+        ::SendMessageW(drives, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(drive.c_str()));
+        ::SetWindowTextW(ComboBoxChild(dialog, CBS_DROPDOWN), pattern.c_str());
+        PostClick(ChildWithText(dialog, L"Scan!"));
+    });
+}
+
+Pilot::Step WhenShown(const std::wstring& title, std::function<void(HWND)> act)
+{
+    return [title, act] {
+        HWND window = FindShown(L"TunelodeWindow", title);
+        if (!window)
+            return false;
+        act(window);
+        return true;
+    };
+}
+
+int RowCount(HWND list)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::wstring Cell(HWND list, int row, int column)
+{
+    wchar_t text[512] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 512;
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+std::vector<std::wstring> Column(HWND list, int column)
+{
+    std::vector<std::wstring> texts;
+    for (int row = 0, count = RowCount(list); row < count; ++row)
+        texts.push_back(Cell(list, row, column));
+    return texts;
+}
+
+int SelectedRow(HWND list)
+{
+    return static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void ClickHeader(HWND list, int column)
+{
+    HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+    RECT r{};
+    ::SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ::SendMessageW(header, WM_MOUSEMOVE, 0, at);
+    ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(header, WM_LBUTTONUP, 0, at);
+}
+
+void RightPressOnRow(HWND list, int row)
+{
+    RECT r{};
+    r.left = LVIR_LABEL;
+    ::SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    POINT at{r.left + 4, (r.top + r.bottom) / 2};
+    POINT onScreen = at;
+    ::ClientToScreen(list, &onScreen);
+    ::SetCursorPos(onScreen.x, onScreen.y);
+    ::SendMessageW(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(list, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+} // namespace tunelode::win32::test

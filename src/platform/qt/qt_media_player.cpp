@@ -11,20 +11,22 @@ namespace tunelode::qt {
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : QObject(parent)
     , output_(this)
-    , player_(this)
 {
-    player_.setAudioOutput(&output_);
 }
 
 void QtMediaPlayer::setFileName(const std::string& nativePath)
 {
     fileName_ = nativePath;
-    // Dropping the old source first makes every write open the file again,
-    // so it plays from the beginning even when the name is unchanged.
-    player_.setSource(QUrl());
+    // A new player for every write: the file is opened again and plays from
+    // the beginning even when the name is unchanged (Qt 6.4 only stops on an
+    // unchanged source), and a player that failed on an unplayable file is
+    // destroyed, which is quick, rather than stopped, which blocks for a second.
+    player_.reset();
     openedByBytes_.reset();
+    player_ = std::make_unique<QMediaPlayer>(this);
+    player_->setAudioOutput(&output_);
     open(nativePath);
-    player_.play();
+    player_->play();
 }
 
 std::string QtMediaPlayer::fileName() const
@@ -37,7 +39,7 @@ void QtMediaPlayer::open(const std::string& nativePath)
     const QByteArray bytes = QByteArray::fromStdString(nativePath);
     const QString name = QFile::decodeName(bytes);
     if (QFile::encodeName(name) == bytes) {
-        player_.setSource(QUrl::fromLocalFile(name));
+        player_->setSource(QUrl::fromLocalFile(name));
         return;
     }
     // The name holds bytes that are not text in the locale; any URL made from
@@ -52,7 +54,7 @@ void QtMediaPlayer::open(const std::string& nativePath)
         return;
     }
     openedByBytes_ = std::move(opened);
-    player_.setSourceDevice(openedByBytes_.get(), QUrl::fromLocalFile(name));
+    player_->setSourceDevice(openedByBytes_.get(), QUrl::fromLocalFile(name));
 }
 
 } // namespace tunelode::qt

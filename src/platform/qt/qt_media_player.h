@@ -14,12 +14,13 @@ namespace tunelode::qt {
 
 // The invisible media player component, on Qt Multimedia.
 // - setFileName opens the named file afresh and plays it from the start, also
-//   when it is the name already held (Qt only stops on an unchanged source).
+//   when it is the name already held.
 // - fileName gives back the name last written, whether or not it played.
 // - A file that cannot be played stays silent: no message, no waiting; the
 //   next write plays normally.
 // - Destroying the object ends playback and closes the file.
-// The QMediaPlayer and its QAudioOutput are children of this object.
+// Each write makes a new QMediaPlayer, a child of this object (none before
+// the first write); the QAudioOutput is a child too and stays.
 class QtMediaPlayer : public QObject, public platform::MediaPlayer {
     Q_OBJECT
 
@@ -37,7 +38,7 @@ private:
     // never reads a closed file.
     std::unique_ptr<QFile> openedByBytes_;
     QAudioOutput output_;
-    QMediaPlayer player_;
+    std::unique_ptr<QMediaPlayer> player_;
 };
 
 } // namespace tunelode::qt

@@ -1,0 +1,87 @@
+// The player reaches exactly the named file, whatever bytes the name holds,
+// and shrugs off files it cannot play.
+#include "audio_fixtures.h"
+#include "media_test_support.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace tunelode::media_test {
+namespace {
+
+struct NamedFile {
+    std::string name;
+    bool (*write)(const std::string& path, int ms);
+};
+
+// Every file gets its own length, so the length playing tells which file
+// was opened. Pairs like "%41" and "A" hold the name a careless URL would
+// turn the other into.
+TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
+{
+    const std::vector<NamedFile> files = {
+        {"two words.wav", writeWav},
+        {"#1 hit.wav", writeWav},
+        {"a#b.wav", writeWav},
+        {"100% pure.wav", writeWav},
+        {"%41.wav", writeWav},
+        {"A.wav", writeWav},
+        {"back\\slash.wav", writeWav},
+        {"what?.wav", writeWav},
+        {"caf\xC3\xA9.wav", writeWav},     // UTF-8
+        {"caf\xE9.wav", writeWav},         // Latin-1: not text in a UTF-8 locale
+        {"caf\xEF\xBF\xBD.wav", writeWav}, // the previous name, decoded lossily
+        {"caf%E9.wav", writeWav},
+        {"caf\xE9 #2.mp3", writeMp3},
+    };
+    ScratchFolder folder;
+    auto lengthOf = [](std::size_t index) { return 2000 + 500 * static_cast<qint64>(index); };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        ASSERT_TRUE(files[i].write(folder.path(files[i].name), static_cast<int>(lengthOf(i)))) << files[i].name;
+
+    qt::QtMediaPlayer player;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].name);
+        const std::string path = folder.path(files[i].name);
+        player.setFileName(path);
+        EXPECT_EQ(player.fileName(), path);
+        // MP3 lengths come in whole 36 ms frames.
+        EXPECT_TRUE(eventually([&] {
+            const QMediaPlayer& backend = backendOf(player);
+            return playingAtLeast(backend, 1) && std::abs(backend.duration() - lengthOf(i)) < 100;
+        })) << "length " << backendOf(player).duration() << ", error "
+            << backendOf(player).errorString().toStdString();
+    }
+}
+
+TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
+{
+    ScratchFolder folder;
+    const std::string good = folder.path("good.wav");
+    ASSERT_TRUE(writeWav(good, 10000));
+    ASSERT_TRUE(writeBytes(folder.path("empty.mp3"), ""));
+    ASSERT_TRUE(writeBytes(folder.path("words.mp3"), "not a song at all\n"));
+    ASSERT_TRUE(writeBytes(folder.path("cut.wav"), "RIFF\x24\x00\x01\x00WAVEfmt "));
+    ASSERT_TRUE(writeBytes(folder.path("words\xE9.wma"), "not a song at all\n"));
+    ASSERT_TRUE(std::filesystem::create_directory(folder.path("folder.wav")));
+
+    qt::QtMediaPlayer player;
+    for (const std::string name :
+         {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav", "words\xE9.wma", "folder.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.path(name);
+        player.setFileName(path);
+        EXPECT_EQ(player.fileName(), path);
+        EXPECT_TRUE(eventually([&] {
+            const auto status = backendOf(player).mediaStatus();
+            return status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
+        })) << "status " << backendOf(player).mediaStatus();
+        EXPECT_EQ(backendOf(player).position(), 0);
+
+        player.setFileName(good);
+        EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
+    }
+}
+
+} // namespace
+} // namespace tunelode::media_test

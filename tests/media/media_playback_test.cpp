@@ -1,0 +1,83 @@
+// Real playback through Qt Multimedia: position, restart, end, destruction.
+#include "audio_fixtures.h"
+#include "media_test_support.h"
+
+#include <memory>
+
+namespace tunelode::media_test {
+namespace {
+
+struct Format {
+    const char* extension;
+    bool (*write)(const std::string& path, int ms);
+    const char* missingTool; // why writing may fail here, or null when it must not
+};
+
+void PrintTo(const Format& format, std::ostream* out) { *out << format.extension; }
+
+class FormatPlayback : public ::testing::TestWithParam<Format> {};
+
+// The same name written again is what Replay does: it must start over.
+TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
+{
+    const Format& format = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder.path(std::string("song.") + format.extension);
+    const bool written = format.write(path, 10000);
+    if (!written && format.missingTool)
+        GTEST_SKIP() << "cannot make a ." << format.extension << " file here: " << format.missingTool;
+    ASSERT_TRUE(written);
+
+    qt::QtMediaPlayer player;
+    player.setFileName(path);
+    EXPECT_EQ(player.fileName(), path);
+    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); })) << describe(backendOf(player));
+
+    player.setFileName(player.fileName());
+    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1); })) << describe(backendOf(player));
+    EXPECT_LT(backendOf(player).position(), 2000);
+    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1000); })) << describe(backendOf(player));
+    EXPECT_EQ(player.fileName(), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayback,
+                         ::testing::Values(Format{"wav", writeWav, nullptr}, Format{"mp3", writeMp3, nullptr},
+                                           Format{"mid", writeMidi, nullptr},
+                                           Format{"wma", writeWma, "needs gst-launch-1.0 (gstreamer1.0-tools)"}),
+                         [](const auto& instance) { return std::string(instance.param.extension); });
+
+TEST(QtMediaPlayer, SameNameAfterTheEndPlaysAgain)
+{
+    ScratchFolder folder;
+    const std::string path = folder.path("short.wav");
+    ASSERT_TRUE(writeWav(path, 1500));
+
+    qt::QtMediaPlayer player;
+    player.setFileName(path);
+    ASSERT_TRUE(eventually([&] { return backendOf(player).mediaStatus() == QMediaPlayer::EndOfMedia; }));
+
+    player.setFileName(player.fileName());
+    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
+}
+
+// Covers both ways of opening: by URL, and by bytes for a name that is not text.
+TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
+{
+    for (const std::string name : {"plain.wav", "caf\xE9.wav"}) {
+        SCOPED_TRACE(name);
+        ScratchFolder folder;
+        const std::string path = folder.path(name);
+        ASSERT_TRUE(writeWav(path, 10000));
+
+        auto player = std::make_unique<qt::QtMediaPlayer>();
+        player->setFileName(path);
+        ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(*player), 500); }));
+        EXPECT_TRUE(isOpenHere(path));
+
+        player.reset();
+        EXPECT_TRUE(eventually([&] { return !isOpenHere(path); }));
+    }
+}
+
+} // namespace
+} // namespace tunelode::media_test

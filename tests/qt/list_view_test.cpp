@@ -153,6 +153,14 @@ TEST_F(ListViewTest, TheViewFollowsTheModelWithoutPushingSelectionsBack)
     model_.sortBy(0, false);
     EXPECT_EQ(shownCell(0, 0), "a");
     EXPECT_EQ(shownCell(1, 0), "b");
+
+    // A delete while appended rows still wait for the view (a delete during a scan).
+    model_.append({"e", "C:", "1 Mb"});
+    model_.append({"f", "C:", "1 Mb"});
+    model_.remove(0);
+    ASSERT_EQ(view_->model()->rowCount(), 3);
+    EXPECT_EQ(shownCell(0, 0), "b");
+    EXPECT_EQ(shownCell(2, 0), "f");
     EXPECT_EQ(model_.selectionsFromView(), 0);
 }
 

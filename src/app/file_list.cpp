@@ -12,7 +12,7 @@ std::size_t FileList::addRow(std::uint64_t keyNumber, std::string text, std::str
     Row row;
     row.key = keyNumber;
     row.text = std::move(text);
-    row.nativeName = std::move(nativeName);
+    if (nativeName != row.text) row.nativeName = std::move(nativeName); // most names are text already
     rows_.push_back(std::move(row));
     nextKey_ = std::max(nextKey_, keyNumber + 1);
     if (observer_) observer_->rowsAppended();

@@ -18,11 +18,14 @@ public:
     struct Row {
         std::uint64_t key = 0;       // shown as "k" and the number
         std::string text;            // the file name as shown
-        std::string nativeName;      // the file name as on disk
+        std::string nativeName;      // the file name as on disk, when it differs from `text`
         platform::FolderRef folder;  // sub-item 1
         std::string sizeText;        // sub-item 2
 
-        std::string nativePath() const { return folder ? folder->native + nativeName : nativeName; }
+        std::string nativePath() const {
+            const std::string& name = nativeName.empty() ? text : nativeName;
+            return folder ? folder->native + name : name;
+        }
         // The folder text, a backslash and the file name.
         std::string fullPath() const { return (folder ? folder->text : std::string()) + '\\' + text; }
     };

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tunelode::e2e {
 
@@ -32,6 +33,25 @@ struct ProgramEnded {};
 class UnwindingProgram : public platform::Program {
 public:
     [[noreturn]] void end() override { throw ProgramEnded{}; }
+};
+
+// The Qt event pump, with a hook a test can run at a chosen later call, so
+// that something happens in the middle of a walk whatever its speed.
+class HookedPump : public platform::EventPump {
+public:
+    void pump() override {
+        if (hook_ && --countdown_ == 0) std::exchange(hook_, nullptr)();
+        real_.pump();
+    }
+    void at(int call, std::function<void()> hook) {
+        countdown_ = call;
+        hook_ = std::move(hook);
+    }
+
+private:
+    qt::QtEventPump real_;
+    std::function<void()> hook_;
+    int countdown_ = 0;
 };
 
 // The real program on the offscreen platform: Qt windows, the POSIX file
@@ -60,14 +80,14 @@ struct DesktopHarness {
     }
     int shownRows() { return listView()->model()->rowCount(); }
 
-    QTemporaryDir folder;
+    QTemporaryDir folder{QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG")) + QStringLiteral("/drive-XXXXXX")};
     qt::QtWindowFactory windows;
     qt::QtMessageBoxes messages;
     qt::QtSettingsStore settings;
     qt::QtProgram realEnd{settings};
     UnwindingProgram unwinding;
     platform::Program& program;
-    qt::QtEventPump pump;
+    HookedPump pump;
     posix::PosixFileSystem fileSystem{posix::DriveMap({{'c', folder.path().toStdString()}})};
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
@@ -86,11 +106,13 @@ inline void whenShown(std::function<QWidget*()> find, std::function<void(QWidget
     });
 }
 
-// The modal dialog or message box whose window title is `title`, once shown.
+// The modal dialog or message box whose window title is `title`, once it is
+// shown and takes keyboard input.
 inline std::function<QWidget*()> modalTitled(const QString& title) {
     return [title]() -> QWidget* {
         QWidget* w = QApplication::activeModalWidget();
-        return w && w->isVisible() && w->windowTitle() == title ? w : nullptr;
+        const bool ready = w && w->isVisible() && QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget());
+        return ready && w->windowTitle() == title ? w : nullptr;
     };
 }
 

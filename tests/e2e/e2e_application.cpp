@@ -1,6 +1,7 @@
 // One QApplication on the offscreen platform per test process, with the
-// settings kept in a folder of the test's own. A child process started for a
-// death test inherits the folder through the environment.
+// settings and the test drives kept in a folder of the test's own. A child
+// process started for a death test inherits the folder through the
+// environment; the parent removes it.
 #include <QApplication>
 #include <QDir>
 
@@ -19,6 +20,7 @@ public:
             QByteArray buffer = folder;
             if (!mkdtemp(buffer.data())) std::abort();
             qputenv("TUNELODE_TEST_CONFIG", buffer);
+            ownsFolder_ = true;
         }
         qputenv("XDG_CONFIG_HOME", qgetenv("TUNELODE_TEST_CONFIG"));
         static int argc = 1;
@@ -30,10 +32,13 @@ public:
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete application_;
+        // Drives of child processes that ended at once live in here too.
+        if (ownsFolder_) QDir(QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG"))).removeRecursively();
     }
 
 private:
     QApplication* application_ = nullptr;
+    bool ownsFolder_ = false;
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);

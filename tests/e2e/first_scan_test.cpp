@@ -52,13 +52,12 @@ TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows) {
     whenShown(modalTitled(kDialogTitle), [&](QWidget* dialog) {
         auto* scan = dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"));
         auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-        // Once the walk is under way: Scan! again, then Cancel.
-        whenShown([&]() -> QWidget* { return h.main->list().rowCount() >= 100 ? dialog : nullptr; },
-                  [&, scan, cancel](QWidget*) {
-                      QTest::mouseClick(scan, Qt::LeftButton);
-                      rowsWhenCancelled = h.main->list().rowCount();
-                      QTest::mouseClick(cancel, Qt::LeftButton);
-                  });
+        // In the middle of the walk: Scan! again, then Cancel.
+        h.pump.at(200, [&, scan, cancel] {
+            QTest::mouseClick(scan, Qt::LeftButton);
+            rowsWhenCancelled = h.main->list().rowCount();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
         QTest::mouseClick(scan, Qt::LeftButton);
     });
     h.main->Start();

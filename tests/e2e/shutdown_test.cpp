@@ -1,5 +1,6 @@
 #include "desktop_harness.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QSettings>
 
@@ -27,10 +28,8 @@ void CloseDuringRescan() {
             if (action->text() == QStringLiteral("Scan selected drive")) menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    whenShown([&]() -> QWidget* {
-        const std::size_t rows = h.main->list().rowCount();
-        return rows > 0 && rows < 5000 ? h.mainWindow().widget() : nullptr;
-    }, [](QWidget* window) { window->close(); });
+    // The close arrives through the event pump while the walk is a tenth done.
+    h.pump.at(1000, [&] { QCoreApplication::postEvent(h.mainWindow().widget(), new QCloseEvent); });
     QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 5));
     std::exit(3); // the rescan finished: the close did not end the program
 }

@@ -6,29 +6,22 @@
 // does not exist, and kept for later runs; by default it is a folder in the
 // temporary folder.
 
-#include "bench_tree.h"
+#include "bench_support.h"
 #include "posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 using namespace tunelode;
-using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
+using bench::RunFind;
 
 // Keeps nothing, as a list that costs nothing would.
 class NullSink : public platform::RowSink {
@@ -46,45 +39,6 @@ public:
     void pump() override {}
 };
 
-// Runs find; with `countLines` its output is read back and its lines counted,
-// else it goes to /dev/null.
-std::size_t RunFind(const std::string& root, bool countLines)
-{
-    std::vector<std::string> args = {"find", root, "-xdev", "-type", "f", "-iname", "*.mp3", "-printf", "%s\n"};
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    int pipeFds[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (countLines && ::pipe(pipeFds) == 0) {
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "find", &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror("find");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::size_t lines = 0;
-    if (pipeFds[0] >= 0) {
-        ::close(pipeFds[1]);
-        char buffer[65536];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-            lines += static_cast<std::size_t>(std::count(buffer, buffer + n, '\n'));
-        }
-        ::close(pipeFds[0]);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return lines;
-}
-
 std::size_t RunEngine(const std::string& root)
 {
     posix::PosixFileSystem fs(posix::DriveMap({{'c', root}}));
@@ -95,34 +49,12 @@ std::size_t RunEngine(const std::string& root)
     return sink.rows;
 }
 
-template <class F>
-double Milliseconds(F&& run)
-{
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string root = argc > 1 ? argv[1]
-        : (std::filesystem::temp_directory_path() / "tunelode-bench-tree").string();
+    const std::string root = bench::EnsureTree(argc, argv);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
-
-    if (!std::filesystem::exists(root)) {
-        std::printf("making the tree in %s ...\n", root.c_str());
-        const bench::TreeCounts counts = bench::MakeTree(root, {});
-        std::printf("%zu folders, %zu files, %zu mp3\n", counts.folders, counts.files, counts.mp3Files);
-    }
     // The first runs also warm the page cache for both.
     const std::size_t found = RunFind(root, true);
     const std::size_t listed = RunEngine(root);

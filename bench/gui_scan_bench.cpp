@@ -1,0 +1,102 @@
+// Times the whole first scan in the real program on the offscreen platform
+// (real windows, real list, real event pump) against
+//   find ROOT -xdev -type f -iname '*.mp3' -printf '%s\n'
+// on the same generated tree, in one run; then the rescan with the list
+// sorted against the rescan unsorted.
+//
+// Usage: gui_scan_bench [ROOT] [ROUNDS]. ROOT as for walk_bench.
+
+#include "app/main_window.h"
+#include "bench_support.h"
+#include "posix/posix_collator.h"
+#include "posix/posix_file_actions.h"
+#include "posix/posix_file_system.h"
+#include "qt/qt_platform.h"
+#include "qt/qt_window.h"
+
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace tunelode;
+
+class FixtureDrive : public platform::DriveCatalog {
+public:
+    std::vector<std::string> entryTexts() const override { return {"c: [bench]"}; }
+    std::size_t currentEntry() const override { return 0; }
+};
+
+// One run of the program over drive c: on the tree.
+struct Program {
+    Program(qt::QtPlatform& toolkit, const std::string& root)
+        : fileSystem(posix::DriveMap({{'c', root}})),
+          services{toolkit.windows(), toolkit.messages(), toolkit.program(), toolkit.pump(), toolkit.settings(),
+                   fileSystem, drives, files, collator, platform::NumberLocale{}},
+          main(services) {}
+
+    // Start-up with Scan! pressed at once; done when the view shows every row.
+    void firstScan() {
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"))->click();
+        });
+        main.Start();
+        waitUntilShown();
+    }
+    void rescan() {
+        main.mnuScan_Click();
+        waitUntilShown();
+    }
+    void waitUntilShown() {
+        QWidget* window = dynamic_cast<qt::QtWindow&>(main.window()).widget();
+        auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
+        while (static_cast<std::size_t>(list->model()->rowCount()) != main.list().rowCount())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    posix::PosixFileSystem fileSystem;
+    FixtureDrive drives;
+    posix::PosixFileActions files;
+    posix::PosixCollator collator;
+    platform::Services services;
+    app::Main main;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string root = bench::EnsureTree(argc, argv);
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    qt::QtPlatform toolkit(qtArgc, argv);
+
+    bench::RunFind(root, false); // warm the page cache
+    std::vector<double> findTimes, scanTimes, sortedTimes, unsortedTimes;
+    std::size_t rows = 0;
+    for (int round = 0; round < rounds; ++round) {
+        findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false); }));
+        Program program(toolkit, root);
+        scanTimes.push_back(bench::Milliseconds([&] { program.firstScan(); }));
+        rows = program.main.list().rowCount();
+        unsortedTimes.push_back(bench::Milliseconds([&] { program.rescan(); }));
+        program.main.ListView1_ColumnClick(1);
+        sortedTimes.push_back(bench::Milliseconds([&] { program.rescan(); }));
+    }
+    const double findMedian = bench::Median(findTimes), scanMedian = bench::Median(scanTimes);
+    const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
+    std::printf("%zu rows, rounds %d\n", rows, rounds);
+    std::printf("first scan: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
+                findMedian, scanMedian, scanMedian / findMedian);
+    std::printf("rescan: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n", unsorted,
+                sorted, sorted / unsorted);
+    return 0;
+}

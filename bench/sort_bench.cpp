@@ -1,0 +1,44 @@
+// Times sorting the main window's list by each column, as a header click
+// does, with the user's collation.
+//
+// Usage: sort_bench [ROWS] [ROUNDS]; 200,000 rows in 20,000 folders by default.
+
+#include "app/file_list.h"
+#include "bench_support.h"
+#include "posix/posix_collator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+int main(int argc, char** argv) {
+    using namespace tunelode;
+    const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200'000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+
+    posix::PosixCollator collator;
+    app::FileList list(collator);
+    std::mt19937 random(20260101);
+    std::vector<platform::FolderRef> folders;
+    for (std::size_t f = 0; f < rows / 10; ++f)
+        folders.push_back(std::make_shared<platform::Folder>(
+            platform::Folder{"C:\\Music\\Artist " + std::to_string(random() % 5000) + "\\Album " + std::to_string(f), "/"}));
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::size_t at = list.addRow(r, "Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
+        list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");
+        list.setFolder(at, folders[r / 10]);
+    }
+
+    const char* names[] = {"Filename", "Path", "Size(Mb)"};
+    for (int column = 0; column < 3; ++column) {
+        std::vector<double> times;
+        for (int round = 0; round < rounds; ++round) {
+            list.setSortColumn(column);
+            list.setSortDirection(round % 2);
+            times.push_back(bench::Milliseconds([&] { list.sortRows(); }));
+        }
+        std::printf("%zu rows by %-9s median %.1f ms\n", rows, names[column], bench::Median(times));
+    }
+    return 0;
+}

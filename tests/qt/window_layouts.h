@@ -5,20 +5,7 @@
 // Small layouts covering every control kind and window kind.
 namespace tunelode::standin {
 
-inline platform::ControlLayout control(std::string name, platform::ControlKind kind, std::string text, int left,
-                                       int top, int width, int height, int tabIndex)
-{
-    platform::ControlLayout c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.tabIndex = tabIndex;
-    return c;
-}
+using platform::MakeControl;
 
 // A chooser dialog: labels hold low tab indexes, the combo box the lowest
 // focusable one, and the first button is the default.
@@ -32,11 +19,11 @@ inline platform::WindowLayout chooserDialog()
     l.clientWidth = 4680;
     l.clientHeight = 2445;
     l.controls = {
-        control("Label1", ControlKind::Label, "Pick <one> & go", 120, 120, 4335, 255, 0),
-        control("Drives", ControlKind::DriveList, "", 960, 840, 2295, 315, 4),
-        control("Pattern", ControlKind::ComboBox, "*.mp3", 1320, 1320, 2175, 315, 3),
-        control("cmdGo", ControlKind::PushButton, "Go!", 1080, 1920, 1215, 375, 6),
-        control("cmdStop", ControlKind::PushButton, "Stop", 2400, 1920, 1215, 375, 7),
+        MakeControl("Label1", ControlKind::Label, "Pick <one> & go", 120, 120, 4335, 255, 0),
+        MakeControl("Drives", ControlKind::DriveList, "", 960, 840, 2295, 315, 4),
+        MakeControl("Pattern", ControlKind::ComboBox, "*.mp3", 1320, 1320, 2175, 315, 3),
+        MakeControl("cmdGo", ControlKind::PushButton, "Go!", 1080, 1920, 1215, 375, 6),
+        MakeControl("cmdStop", ControlKind::PushButton, "Stop", 2400, 1920, 1215, 375, 7),
     };
     l.controls[2].items = {"*.mp3", "*.wav", "*.mid"};
     l.controls[3].isDefault = true;
@@ -53,12 +40,12 @@ inline platform::WindowLayout panelDialog()
     l.title = "Panel";
     l.clientWidth = 6540;
     l.clientHeight = 3195;
-    auto title = control("Title", ControlKind::Label, "", 120, 240, 7455, 615, -1);
+    auto title = MakeControl("Title", ControlKind::Label, "", 120, 240, 7455, 615, -1);
     title.font = {"Arial", 11.25, true};
-    auto player = control("Player", ControlKind::MediaPlayer, "", 2160, 1200, 615, 615, -1);
+    auto player = MakeControl("Player", ControlKind::MediaPlayer, "", 2160, 1200, 615, 615, -1);
     player.visible = false;
-    l.controls = {title, control("Line1", ControlKind::Line, "", 120, 2040, 6240, 0, -1),
-                  control("cmdOk", ControlKind::PushButton, "OK", 2640, 2160, 1095, 375, 0), player};
+    l.controls = {title, MakeControl("Line1", ControlKind::Line, "", 120, 2040, 6240, 0, -1),
+                  MakeControl("cmdOk", ControlKind::PushButton, "OK", 2640, 2160, 1095, 375, 0), player};
     return l;
 }
 
@@ -73,7 +60,7 @@ inline platform::WindowLayout listWindow()
     l.clientWidth = 7965;
     l.clientHeight = 5760;
     l.hasOwnIcon = true;
-    auto list = control("List", ControlKind::ListView, "", 0, 0, 7995, 5355, 0);
+    auto list = MakeControl("List", ControlKind::ListView, "", 0, 0, 7995, 5355, 0);
     list.columns = {{"Filename", 6000}, {"Path", 7000}, {"Size(Mb)", 1440}};
     l.controls = {list};
     l.contextMenuCaption = "Option";

@@ -8,6 +8,12 @@
 
 namespace tunelode::qt {
 
+namespace {
+// Each start that ends at once fails independently, so two more tries make
+// a silent Play all but impossible.
+constexpr int restartsAfterFalseEnd = 2;
+} // namespace
+
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : QObject(parent)
     , output_(this)
@@ -17,16 +23,37 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent)
 void QtMediaPlayer::setFileName(const std::string& nativePath)
 {
     fileName_ = nativePath;
-    // A new player for every write: the file is opened again and plays from
-    // the beginning even when the name is unchanged (Qt 6.4 only stops on an
-    // unchanged source), and a player that failed on an unplayable file is
-    // destroyed, which is quick, rather than stopped, which blocks for a second.
+    restartsLeft_ = restartsAfterFalseEnd;
+    start();
+}
+
+// A new player for every start: the file is opened again and plays from the
+// beginning even when the name is unchanged (Qt 6.4 only stops on an
+// unchanged source), and a player that failed on an unplayable file is
+// destroyed, which is quick, rather than stopped, which blocks for a second.
+void QtMediaPlayer::start()
+{
     player_.reset();
     openedByBytes_.reset();
     player_ = std::make_unique<QMediaPlayer>(this);
     player_->setAudioOutput(&output_);
-    open(nativePath);
+    // Queued: the handler may destroy the player that sent the signal.
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::restartIfEndedUnplayed,
+            Qt::QueuedConnection);
+    open(fileName_);
     player_->play();
+}
+
+// Qt 6.4 on GStreamer now and then (about one start in a hundred, seen with
+// MP3) reports the end of a file at once, at position 0, without playing it;
+// a real end is reported at the file's full length.
+void QtMediaPlayer::restartIfEndedUnplayed()
+{
+    if (!player_ || restartsLeft_ == 0 || player_->mediaStatus() != QMediaPlayer::EndOfMedia
+        || player_->position() != 0 || player_->duration() <= 0)
+        return;
+    --restartsLeft_;
+    start();
 }
 
 std::string QtMediaPlayer::fileName() const

@@ -31,9 +31,12 @@ public:
     std::string fileName() const override;
 
 private:
+    void start();
     void open(const std::string& nativePath);
+    void restartIfEndedUnplayed();
 
     std::string fileName_;
+    int restartsLeft_ = 0;
     // Declared before the player so that the player is destroyed first and
     // never reads a closed file.
     std::unique_ptr<QFile> openedByBytes_;

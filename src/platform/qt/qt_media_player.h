@@ -19,7 +19,7 @@ namespace tunelode::qt {
 // - A file that cannot be played stays silent: no message, no waiting; the
 //   next write plays normally.
 // - Destroying the object ends playback and closes the file.
-// Each write makes a new QMediaPlayer, a child of this object (none before
+// Each start makes a new QMediaPlayer, a child of this object (none before
 // the first write); the QAudioOutput is a child too and stays.
 class QtMediaPlayer : public QObject, public platform::MediaPlayer {
     Q_OBJECT

@@ -54,6 +54,39 @@ TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow) {
     EXPECT_EQ(h.listView()->model()->index(0, 0).data().toString(), QStringLiteral("a.mp3"));
 }
 
+// The file deleted is the row's own, never the path its display text reads
+// as: a name holding a backslash, or bytes that are not UTF-8, shows the same
+// text as another file, and that other file must survive.
+TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike) {
+    struct Case {
+        std::string target;
+        std::string lookAlike;
+    };
+    const Case cases[] = {
+        {"a\\b.mp3", "a/b.mp3"},                  // both read C:\a\b.mp3
+        {"caf\xE9.mp3", "caf\xEF\xBF\xBD.mp3"}, // both read C:\caf\uFFFD.mp3
+    };
+    for (const Case& c : cases) {
+        h.addFile(c.target, 1000);
+        h.addFile(c.lookAlike, 2000);
+    }
+    startWithScan();
+    ASSERT_EQ(h.shownRows(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        for (std::size_t i = 0; i < h.main->list().rowCount(); ++i)
+            if (h.main->list().row(i).nativePath().ends_with("/" + c.target)) h.main->list().select(i);
+        ASSERT_NE(h.main->list().selectedRow(), nullptr);
+        whenShown(modalTitled(QStringLiteral("Delete file?")), [](QWidget* box) {
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(h.listView(), Qt::Key_Delete);
+        EXPECT_FALSE(std::filesystem::exists(h.root() / c.target));
+        EXPECT_TRUE(std::filesystem::exists(h.root() / c.lookAlike));
+    }
+    EXPECT_EQ(h.main->list().rowCount(), 2u);
+}
+
 TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile) {
     const auto file = h.addFile("a.mp3", 1000);
     startWithScan();

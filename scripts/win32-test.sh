@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-win32}")
 
-packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth)
+packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -31,15 +31,20 @@ if [ -z "${TUNELODE_ON_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$PWD/scripts/win32-test.sh" "$build"
 fi
 
-# The fixture drives exist before Wine starts: a running Wine session keeps
-# the drive list it started with.
+wineboot -i >/dev/null 2>&1 || true
+wineserver -w # the prefix is complete and its session has ended
+
+# The fixture drives exist before the test session starts: a running Wine
+# session keeps the drive list it started with.
 drives="$build/tests/win32/drives"
-mkdir -p "$drives/t" "$drives/u" "$WINEPREFIX/dosdevices"
+mkdir -p "$drives/t" "$drives/u"
 ln -sfn "$drives/t" "$WINEPREFIX/dosdevices/t:"
 ln -sfn "$drives/u" "$WINEPREFIX/dosdevices/u:"
+# Wine's own fonts (MS Sans Serif, Tahoma, Marlett for the caption buttons),
+# where this Wine build looks for them: the prefix's font folder.
+cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife*.fon "$WINEPREFIX/drive_c/windows/Fonts/" || true
 
-wineserver -p || true # one session for every test program, instead of one each
-wineboot -i >/dev/null 2>&1 || true
+wineserver -p # one session for every test program, instead of one each
 # Without a window manager, Wine's own window management keeps maximising
 # and message boxes working.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null

@@ -21,9 +21,6 @@ public:
     std::string fileName() const override { return fileName_; }
     void release() override;
 
-    // Whether the last file written was opened by MCI.
-    bool isOpen() const { return open_; }
-
 private:
     void closeDevice();
 

@@ -1,8 +1,8 @@
 // Times the whole first scan in the real program on the offscreen platform
 // (real windows, real list, real event pump) against
 //   find ROOT -xdev -type f -iname '*.mp3' -printf '%s\n'
-// on the same generated tree, in one run; then the rescan with the list
-// sorted against the rescan unsorted.
+// on the same generated tree, in one run; then a scan of every file of the
+// tree (pattern "*") into a sorted list against one into an unsorted list.
 //
 // Usage: gui_scan_bench [ROOT] [ROUNDS]. ROOT as for walk_bench.
 
@@ -15,6 +15,7 @@
 #include "qt/qt_window.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,17 +41,15 @@ struct Program {
                    fileSystem, drives, files, collator, platform::NumberLocale{}},
           main(services) {}
 
-    // Start-up with Scan! pressed at once; done when the view shows every row.
-    void firstScan() {
-        QTimer::singleShot(0, [] {
+    // Start-up with the pattern typed and Scan! pressed at once; done when
+    // the view shows every row.
+    void firstScan(const QString& pattern) {
+        QTimer::singleShot(0, [pattern] {
             QWidget* dialog = QApplication::activeModalWidget();
+            dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->setCurrentText(pattern);
             dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"))->click();
         });
         main.Start();
-        waitUntilShown();
-    }
-    void rescan() {
-        main.mnuScan_Click();
         waitUntilShown();
     }
     void waitUntilShown() {
@@ -81,22 +80,31 @@ int main(int argc, char** argv) {
 
     bench::RunFind(root, false); // warm the page cache
     std::vector<double> findTimes, scanTimes, sortedTimes, unsortedTimes;
-    std::size_t rows = 0;
+    std::size_t rows = 0, allRows = 0;
     for (int round = 0; round < rounds; ++round) {
         findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false); }));
-        Program program(toolkit, root);
-        scanTimes.push_back(bench::Milliseconds([&] { program.firstScan(); }));
-        rows = program.main.list().rowCount();
-        unsortedTimes.push_back(bench::Milliseconds([&] { program.rescan(); }));
-        program.main.ListView1_ColumnClick(1);
-        sortedTimes.push_back(bench::Milliseconds([&] { program.rescan(); }));
+        {
+            Program program(toolkit, root);
+            scanTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*.mp3")); }));
+            rows = program.main.list().rowCount();
+        }
+        {
+            Program program(toolkit, root);
+            unsortedTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); }));
+            allRows = program.main.list().rowCount();
+        }
+        {
+            Program program(toolkit, root);
+            program.main.ListView1_ColumnClick(1); // sorting on before the rows arrive
+            sortedTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); }));
+        }
     }
     const double findMedian = bench::Median(findTimes), scanMedian = bench::Median(scanTimes);
     const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
-    std::printf("%zu rows, rounds %d\n", rows, rounds);
-    std::printf("first scan: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
-                findMedian, scanMedian, scanMedian / findMedian);
-    std::printf("rescan: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n", unsorted,
-                sorted, sorted / unsorted);
+    std::printf("rounds %d\n", rounds);
+    std::printf("first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
+                rows, findMedian, scanMedian, scanMedian / findMedian);
+    std::printf("scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n",
+                allRows, unsorted, sorted, sorted / unsorted);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "wide_text.h"
 
-#include <windowsx.h>
+#include <algorithm>
 
 namespace tunelode::win32 {
 

@@ -3,6 +3,7 @@
 #include "wide_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tunelode::win32 {

@@ -37,9 +37,10 @@ wineserver -w # the prefix is complete and its session has ended
 # The fixture drives exist before the test session starts: a running Wine
 # session keeps the drive list it started with.
 drives="$build/tests/win32/drives"
-mkdir -p "$drives/t" "$drives/u"
-ln -sfn "$drives/t" "$WINEPREFIX/dosdevices/t:"
-ln -sfn "$drives/u" "$WINEPREFIX/dosdevices/u:"
+for d in t u v; do
+  mkdir -p "$drives/$d"
+  ln -sfn "$drives/$d" "$WINEPREFIX/dosdevices/$d:"
+done
 # Wine's own fonts (MS Sans Serif, Tahoma, Marlett for the caption buttons),
 # where this Wine build looks for them: the prefix's font folder.
 cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife*.fon "$WINEPREFIX/drive_c/windows/Fonts/" || true

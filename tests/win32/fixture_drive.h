@@ -6,7 +6,9 @@
 namespace tunelode::win32::test {
 
 // The fixture drives the test setup maps into the Wine prefix (dosdevices):
-// T: for the program's own flows, U: for the realisation's services.
+// T: for the program's own flows, U: for the realisation's services, and
+// V:, made by the setup and never changed: "real" (a folder holding
+// song.mp3), "link" (a link to it) and "loop" (a link to V: itself).
 inline constexpr wchar_t programDrive[] = L"T:\\";
 inline constexpr wchar_t servicesDrive[] = L"U:\\";
 

@@ -89,6 +89,20 @@ TEST_F(OnDriveU, MissingDrivesAndFoldersDoNotOpen)
     EXPECT_FALSE(fileSystem.openDrive("U:")->openSubfolder("file.mp3"));
 }
 
+TEST(LinkedFolders, AreListedAsOtherAndNeverOpened)
+{
+    Win32FileSystem fileSystem;
+    auto root = fileSystem.openDrive("v:");
+    ASSERT_TRUE(root);
+    const auto entries = ReadAll(*root);
+    const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
+        {"real", {EntryKind::Subfolder, 0}}, {"link", {EntryKind::Other, 0}}, {"loop", {EntryKind::Other, 0}}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(root->openSubfolder("real"));
+    EXPECT_FALSE(root->openSubfolder("link"));
+    EXPECT_FALSE(root->openSubfolder("loop"));
+}
+
 TEST_F(OnDriveU, DeleteRemovesExactlyTheFileAndRefusesReadOnlyFilesAndFolders)
 {
     MakeFolders(L"U:\\Folder");

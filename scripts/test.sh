@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tunelode and runs every test: the normal
-# build, then the same tests built with the address and undefined-behaviour
-# sanitizers.
+# build, the same tests built with the address and undefined-behaviour
+# sanitizers, then the 32-bit Windows program and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,3 +17,5 @@ run_suite() {
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUNELODE_SANITIZE=ON
+
+scripts/win32-test.sh build-win32

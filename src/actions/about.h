@@ -21,6 +21,4 @@ private:
     std::unique_ptr<platform::Window> window_;
 };
 
-const platform::WindowLayout& AboutLayout();
-
 } // namespace tunelode::actions

@@ -30,13 +30,11 @@ void ScanDrive::Open() {
 void ScanDrive::cmdScan_Click() {
     if (activity_.running()) return; // one scan at a time
     ScanActivity::Claim claim(activity_);
-    scanning_ = true;
 
     const std::string newPattern = app::ReadNewPattern(services_.settings);
     const std::string drive = DriveOfEntry(window_->driveList("Drives").currentText());
     const bool walked = RunListedScan(engine_, *window_, list_, services_.messages, drive,
                                       [this] { return window_->comboBox("Pattern").text(); });
-    scanning_ = false;
     if (!walked) return; // the dialog stays open for another choice
 
     mainWindow_.setTitle(SummaryTitle(list_.rowCount(), engine_.RunningTotal(), services_.locale));
@@ -44,7 +42,7 @@ void ScanDrive::cmdScan_Click() {
 }
 
 void ScanDrive::cmdCancel_Click() {
-    if (scanning_) {
+    if (engine_.running()) {
         // Leaving while the walk runs stops it; the scan then ends as usual
         // with the rows listed so far.
         engine_.requestStop();

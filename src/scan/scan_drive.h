@@ -33,7 +33,6 @@ private:
     ScanActivity& activity_;
     std::unique_ptr<platform::Window> window_;
     ScanEngine engine_;
-    bool scanning_ = false;
 };
 
 } // namespace tunelode::scan

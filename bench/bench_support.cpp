@@ -17,7 +17,8 @@ namespace tunelode::bench {
 
 std::size_t RunFind(const std::string& root, bool countLines)
 {
-    std::vector<std::string> args = {"find", root, "-xdev", "-type", "f", "-iname", "*.mp3", "-printf", "%s\n"};
+    std::vector<std::string> args = {"find",   root,    "-xdev",   "-type", "f",
+                                     "-iname", "*.mp3", "-printf", "%s\n"};
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -54,8 +55,8 @@ std::size_t RunFind(const std::string& root, bool countLines)
 
 std::string EnsureTree(int argc, char** argv)
 {
-    const std::string root = argc > 1 ? argv[1]
-        : (std::filesystem::temp_directory_path() / "tunelode-bench-tree").string();
+    const std::string root =
+        argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "tunelode-bench-tree").string();
     if (!std::filesystem::exists(root)) {
         std::printf("making the tree in %s ...\n", root.c_str());
         const TreeCounts counts = MakeTree(root, {});

@@ -18,8 +18,7 @@ std::size_t RunFind(const std::string& root, bool countLines);
 // when missing (see bench_tree.h) and kept for later runs.
 std::string EnsureTree(int argc, char** argv);
 
-template <class F>
-double Milliseconds(F&& run)
+template <class F> double Milliseconds(F&& run)
 {
     const auto start = std::chrono::steady_clock::now();
     run();

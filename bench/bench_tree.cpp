@@ -34,7 +34,9 @@ void MakeSparseFile(const std::string& path, off_t length)
 TreeCounts MakeTree(const std::string& root, const TreeShape& shape)
 {
     std::mt19937 random(shape.seed);
-    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
 
     TreeCounts counts;
     std::vector<std::string> folders{root};

@@ -36,14 +36,24 @@ public:
 // One run of the program over drive c: on the tree.
 struct Program {
     Program(qt::QtPlatform& toolkit, const std::string& root)
-        : fileSystem(posix::DriveMap({{'c', root}})),
-          services{toolkit.windows(), toolkit.messages(), toolkit.program(), toolkit.pump(), toolkit.settings(),
-                   fileSystem, drives, files, collator, platform::NumberLocale{}},
-          main(services) {}
+        : fileSystem(posix::DriveMap({{'c', root}})), services{toolkit.windows(),
+                                                               toolkit.messages(),
+                                                               toolkit.program(),
+                                                               toolkit.pump(),
+                                                               toolkit.settings(),
+                                                               fileSystem,
+                                                               drives,
+                                                               files,
+                                                               collator,
+                                                               platform::NumberLocale{}},
+          main(services)
+    {
+    }
 
     // Start-up with the pattern typed and Scan! pressed at once; done when
     // the view shows every row.
-    void firstScan(const QString& pattern) {
+    void firstScan(const QString& pattern)
+    {
         QTimer::singleShot(0, [pattern] {
             QWidget* dialog = QApplication::activeModalWidget();
             dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->setCurrentText(pattern);
@@ -52,7 +62,8 @@ struct Program {
         main.Start();
         waitUntilShown();
     }
-    void waitUntilShown() {
+    void waitUntilShown()
+    {
         QWidget* window = dynamic_cast<qt::QtWindow&>(main.window()).widget();
         auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
         while (static_cast<std::size_t>(list->model()->rowCount()) != main.list().rowCount())
@@ -69,12 +80,14 @@ struct Program {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string root = bench::EnsureTree(argc, argv);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     qt::QtPlatform toolkit(qtArgc, argv);
 
@@ -102,9 +115,11 @@ int main(int argc, char** argv) {
     const double findMedian = bench::Median(findTimes), scanMedian = bench::Median(scanTimes);
     const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
     std::printf("rounds %d\n", rounds);
-    std::printf("first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
-                rows, findMedian, scanMedian, scanMedian / findMedian);
-    std::printf("scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n",
-                allRows, unsorted, sorted, sorted / unsorted);
+    std::printf(
+        "first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
+        rows, findMedian, scanMedian, scanMedian / findMedian);
+    std::printf(
+        "scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n",
+        allRows, unsorted, sorted, sorted / unsorted);
     return 0;
 }

@@ -48,20 +48,25 @@ int main(int argc, char** argv)
     platform::FolderRef folder;
     for (long i = 0; i < rows; ++i) {
         if (i % 10 == 0) {
-            const std::string below = "Music\\Artist " + std::to_string(i / 200) + "\\Album " + std::to_string(i / 10);
-            folder = std::make_shared<const platform::Folder>(platform::Folder{
-                "C:\\" + below, "/Music/Artist " + std::to_string(i / 200) + "/Album " + std::to_string(i / 10) + "/"});
+            const std::string below =
+                "Music\\Artist " + std::to_string(i / 200) + "\\Album " + std::to_string(i / 10);
+            folder = std::make_shared<const platform::Folder>(
+                platform::Folder{"C:\\" + below, "/Music/Artist " + std::to_string(i / 200) + "/Album " +
+                                                     std::to_string(i / 10) + "/"});
         }
-        const std::string name = std::to_string(i % 10 + 1) + " - Some Song Title " + std::to_string(i) + ".mp3";
+        const std::string name =
+            std::to_string(i % 10 + 1) + " - Some Song Title " + std::to_string(i) + ".mp3";
         const std::size_t position = list.addRow(list.freeKeyNumber(), name, name);
         list.setSizeText(position, "3.81 Mb");
         list.setFolder(position, folder);
     }
     const long peakAfter = StatusKiB("VmHWM:");
     const long residentAfter = StatusKiB("VmRSS:");
-    const auto perRow = [&](long kib) { return static_cast<double>(kib) * 1024.0 / static_cast<double>(rows); };
+    const auto perRow = [&](long kib) {
+        return static_cast<double>(kib) * 1024.0 / static_cast<double>(rows);
+    };
     std::printf("%ld rows: peak +%ld KiB (%.0f bytes per row), resident +%ld KiB (%.0f bytes per row)\n",
-                rows, peakAfter - peakBefore, perRow(peakAfter - peakBefore),
-                residentAfter - residentBefore, perRow(residentAfter - residentBefore));
+                rows, peakAfter - peakBefore, perRow(peakAfter - peakBefore), residentAfter - residentBefore,
+                perRow(residentAfter - residentBefore));
     return list.rowCount() == static_cast<std::size_t>(rows) ? 0 : 1;
 }

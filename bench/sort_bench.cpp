@@ -12,7 +12,8 @@
 #include <memory>
 #include <random>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace tunelode;
     const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200'000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
     std::mt19937 random(20260101);
     std::vector<platform::FolderRef> folders;
     for (std::size_t f = 0; f < rows / 10; ++f)
-        folders.push_back(std::make_shared<platform::Folder>(
-            platform::Folder{"C:\\Music\\Artist " + std::to_string(random() % 5000) + "\\Album " + std::to_string(f), "/"}));
+        folders.push_back(std::make_shared<platform::Folder>(platform::Folder{
+            "C:\\Music\\Artist " + std::to_string(random() % 5000) + "\\Album " + std::to_string(f), "/"}));
     for (std::size_t r = 0; r < rows; ++r) {
         const std::size_t at = list.addRow(r, "Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");

@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     }
     const double findMedian = Median(findTimes);
     const double engineMedian = Median(engineTimes);
-    std::printf("rounds %d  find median %.1f ms  engine median %.1f ms  ratio %.3f (target <= 1.0)\n",
-                rounds, findMedian, engineMedian, engineMedian / findMedian);
+    std::printf("rounds %d  find median %.1f ms  engine median %.1f ms  ratio %.3f (target <= 1.0)\n", rounds,
+                findMedian, engineMedian, engineMedian / findMedian);
     return 0;
 }

@@ -1,16 +1,17 @@
 // Tunelode: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
-#include "qt/display_check.h"
 #include "posix/posix_collator.h"
 #include "posix/posix_drive_catalog.h"
 #include "posix/posix_file_actions.h"
 #include "posix/posix_file_system.h"
 #include "posix/user_number_locale.h"
+#include "qt/display_check.h"
 #include "qt/qt_platform.h"
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace tunelode;
     if (!qt::displayAvailable()) {
         std::fprintf(stderr, "%s\n", qt::noDisplayMessage);
@@ -21,9 +22,15 @@ int main(int argc, char** argv) {
     posix::PosixDriveCatalog drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
-    platform::Services services{toolkit.windows(), toolkit.messages(), toolkit.program(),
-                                toolkit.pump(),    toolkit.settings(), fileSystem,
-                                drives,            files,              collator,
+    platform::Services services{toolkit.windows(),
+                                toolkit.messages(),
+                                toolkit.program(),
+                                toolkit.pump(),
+                                toolkit.settings(),
+                                fileSystem,
+                                drives,
+                                files,
+                                collator,
                                 posix::userNumberLocale()};
     app::Main mainWindow(services);
     mainWindow.Start();

@@ -5,24 +5,22 @@
 
 namespace tunelode::actions {
 
-About::About(platform::WindowFactory& windows) : window_(windows.create(AboutLayout())) {
+About::About(platform::WindowFactory& windows) : window_(windows.create(AboutLayout()))
+{
     window_->button("cmdOk").onClick([this] { cmdOk_Click(); });
     window_->onCloseRequest([this] { cmdOk_Click(); });
 }
 
-void About::ShowModal() {
-    window_->showModal();
-}
+void About::ShowModal() { window_->showModal(); }
 
-void About::cmdOk_Click() {
-    window_->close();
-}
+void About::cmdOk_Click() { window_->close(); }
 
 } // namespace tunelode::actions
 
 namespace tunelode::app {
 
-void Main::mnuAbout_Click() {
+void Main::mnuAbout_Click()
+{
     actions::About about(services_.windows);
     about.ShowModal();
 }

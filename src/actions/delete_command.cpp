@@ -3,9 +3,11 @@
 
 namespace tunelode::app {
 
-void Main::mnuDelete_Click() {
+void Main::mnuDelete_Click()
+{
     const FileList::Row* selected = list_.selectedRow();
-    if (!selected) return;
+    if (!selected)
+        return;
     const std::string fullPath = selected->fullPath();
     const std::string nativePath = selected->nativePath();
 
@@ -13,7 +15,8 @@ void Main::mnuDelete_Click() {
                                      "Are you sure you want to delete '" + selected->text + "' ?"))
         return;
     const auto position = list_.selectedPosition();
-    if (!position) return;
+    if (!position)
+        return;
 
     window_->setBusyCursor(true);
     if (services_.files.deleteFile(nativePath)) {

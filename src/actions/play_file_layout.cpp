@@ -5,7 +5,8 @@ namespace tunelode::actions {
 using platform::ControlKind;
 using platform::MakeControl;
 
-const platform::WindowLayout& PlayFileLayout() {
+const platform::WindowLayout& PlayFileLayout()
+{
     static const platform::WindowLayout layout = [] {
         platform::WindowLayout l;
         l.name = "PlayFile";

@@ -8,26 +8,32 @@ namespace tunelode::app {
 
 FileList::FileList(const platform::Collator& collator) : collator_(collator) {}
 
-std::size_t FileList::addRow(std::uint64_t keyNumber, std::string text, std::string nativeName) {
+std::size_t FileList::addRow(std::uint64_t keyNumber, std::string text, std::string nativeName)
+{
     Row row;
     row.key = keyNumber;
     row.text = std::move(text);
-    if (nativeName != row.text) row.nativeName = std::move(nativeName); // most names are text already
+    if (nativeName != row.text)
+        row.nativeName = std::move(nativeName); // most names are text already
     rows_.push_back(std::move(row));
     nextKey_ = std::max(nextKey_, keyNumber + 1);
-    if (observer_) observer_->rowsAppended();
+    if (observer_)
+        observer_->rowsAppended();
     return rows_.size() - 1;
 }
 
-void FileList::setSizeText(std::size_t position, std::string text) {
+void FileList::setSizeText(std::size_t position, std::string text)
+{
     rows_.at(position).sizeText = std::move(text);
 }
 
-void FileList::setFolder(std::size_t position, platform::FolderRef folder) {
+void FileList::setFolder(std::size_t position, platform::FolderRef folder)
+{
     rows_.at(position).folder = std::move(folder);
 }
 
-std::string_view FileList::cell(std::size_t position, int column) const {
+std::string_view FileList::cell(std::size_t position, int column) const
+{
     const Row& r = rows_.at(position);
     switch (column) {
     case 0: return r.text;
@@ -36,23 +42,32 @@ std::string_view FileList::cell(std::size_t position, int column) const {
     }
 }
 
-void FileList::select(std::optional<std::size_t> position) {
-    if (position && *position >= rows_.size()) position.reset();
-    if (position == selected_) return;
+void FileList::select(std::optional<std::size_t> position)
+{
+    if (position && *position >= rows_.size())
+        position.reset();
+    if (position == selected_)
+        return;
     selected_ = position;
-    if (observer_) observer_->selectionChanged();
+    if (observer_)
+        observer_->selectionChanged();
 }
 
-void FileList::removeAt(std::size_t position) {
+void FileList::removeAt(std::size_t position)
+{
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position));
     if (selected_) {
-        if (*selected_ == position) selected_.reset();
-        else if (*selected_ > position) --*selected_;
+        if (*selected_ == position)
+            selected_.reset();
+        else if (*selected_ > position)
+            --*selected_;
     }
-    if (observer_) observer_->rowRemoved(position);
+    if (observer_)
+        observer_->rowRemoved(position);
 }
 
-void FileList::clear() {
+void FileList::clear()
+{
     rows_.clear();
     rows_.shrink_to_fit();
     nextKey_ = 0;
@@ -60,7 +75,8 @@ void FileList::clear() {
     notifyReset();
 }
 
-void FileList::sortRows() {
+void FileList::sortRows()
+{
     sorting_ = true;
     // One collation key per row, and one per folder for the folder column:
     // a folder's rows share its text.
@@ -70,7 +86,8 @@ void FileList::sortRows() {
         const Row& r = rows_[i];
         if (sortColumn_ == 1 && r.folder) {
             auto [it, fresh] = folderKeys.try_emplace(r.folder.get());
-            if (fresh) it->second = collator_.sortKey(r.folder->text);
+            if (fresh)
+                it->second = collator_.sortKey(r.folder->text);
             keys[i] = it->second;
         } else {
             keys[i] = collator_.sortKey(cell(i, sortColumn_));
@@ -87,7 +104,8 @@ void FileList::sortRows() {
     sortedRows.reserve(rows_.size());
     std::optional<std::size_t> newSelected;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (selected_ == order[i]) newSelected = i;
+        if (selected_ == order[i])
+            newSelected = i;
         sortedRows.push_back(std::move(rows_[order[i]]));
     }
     rows_ = std::move(sortedRows);
@@ -95,8 +113,10 @@ void FileList::sortRows() {
     notifyReset();
 }
 
-void FileList::notifyReset() {
-    if (!observer_) return;
+void FileList::notifyReset()
+{
+    if (!observer_)
+        return;
     observer_->reset();
     observer_->sortIndicatorChanged();
 }

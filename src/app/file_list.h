@@ -16,13 +16,14 @@ namespace tunelode::app {
 class FileList final : public platform::RowSink, public platform::ListViewModel {
 public:
     struct Row {
-        std::uint64_t key = 0;       // shown as "k" and the number
-        std::string text;            // the file name as shown
-        std::string nativeName;      // the file name as on disk, when it differs from `text`
-        platform::FolderRef folder;  // sub-item 1
-        std::string sizeText;        // sub-item 2
+        std::uint64_t key = 0;      // shown as "k" and the number
+        std::string text;           // the file name as shown
+        std::string nativeName;     // the file name as on disk, when it differs from `text`
+        platform::FolderRef folder; // sub-item 1
+        std::string sizeText;       // sub-item 2
 
-        std::string nativePath() const {
+        std::string nativePath() const
+        {
             const std::string& name = nativeName.empty() ? text : nativeName;
             return folder ? folder->native + name : name;
         }

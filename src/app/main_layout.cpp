@@ -6,7 +6,8 @@ namespace tunelode::app {
 
 using platform::ControlKind;
 
-const platform::WindowLayout& MainLayout() {
+const platform::WindowLayout& MainLayout()
+{
     static const platform::WindowLayout layout = [] {
         platform::WindowLayout l;
         l.name = "Main";

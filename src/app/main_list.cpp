@@ -4,19 +4,24 @@
 
 namespace tunelode::app {
 
-void Main::ListView1_ColumnClick(int columnIndex) {
+void Main::ListView1_ColumnClick(int columnIndex)
+{
     list_.setSortColumn(columnIndex - 1);
     list_.setSortDirection(list_.sortDirection() == 0 ? 1 : 0);
     list_.sortRows();
 }
 
-void Main::ListView1_MouseDown(int button) {
+void Main::ListView1_MouseDown(int button)
+{
     const std::size_t rows = list_.rowCount();
-    if (button == platform::RightButton && rows > 0) window_->showContextMenu();
+    if (button == platform::RightButton && rows > 0)
+        window_->showContextMenu();
 }
 
-void Main::ListView1_KeyDown(int keyCode) {
-    if (keyCode == platform::KeyDelete) mnuDelete_Click();
+void Main::ListView1_KeyDown(int keyCode)
+{
+    if (keyCode == platform::KeyDelete)
+        mnuDelete_Click();
 }
 
 } // namespace tunelode::app

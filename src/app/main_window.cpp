@@ -8,11 +8,10 @@
 namespace tunelode::app {
 
 Main::Main(platform::Services& services)
-    : services_(services),
-      list_(services.collator),
-      window_(services.windows.create(MainLayout())),
+    : services_(services), list_(services.collator), window_(services.windows.create(MainLayout())),
       engine_(services.fileSystem, list_, services.pump, services.locale,
-              scan::SizeTextStyle::FixedTwoDecimals) {
+              scan::SizeTextStyle::FixedTwoDecimals)
+{
     platform::ListView& listView = window_->listView("ListView1");
     listView.setModel(list_);
     listView.onColumnClick([this](int column) { ListView1_ColumnClick(column); });
@@ -32,32 +31,36 @@ Main::Main(platform::Services& services)
 
 Main::~Main() = default;
 
-void Main::Start() {
+void Main::Start()
+{
     Form_Load();
     window_->showMaximized();
 }
 
-void Main::Form_Load() {
-    if (ReadNewPattern(services_.settings).empty()) WriteNewPattern(services_.settings, "0");
+void Main::Form_Load()
+{
+    if (ReadNewPattern(services_.settings).empty())
+        WriteNewPattern(services_.settings, "0");
     OpenScanDialog();
 }
 
-void Main::OpenScanDialog() {
+void Main::OpenScanDialog()
+{
     scan::ScanDrive dialog(services_, *window_, list_, activity_);
     dialog.Open();
 }
 
-void Main::Form_Resize() {
+void Main::Form_Resize()
+{
     window_->listView("ListView1").setSize(window_->innerWidthTwips(), window_->innerHeightTwips());
 }
 
-void Main::Form_QueryUnload() {
+void Main::Form_QueryUnload()
+{
     WriteNewPattern(services_.settings, "0");
     services_.program.end();
 }
 
-void Main::mnuExit_Click() {
-    services_.program.end();
-}
+void Main::mnuExit_Click() { services_.program.end(); }
 
 } // namespace tunelode::app

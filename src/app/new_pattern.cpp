@@ -8,11 +8,13 @@ const std::string kSection = "Settings";
 const std::string kKey = "NewPattern";
 } // namespace
 
-std::string ReadNewPattern(platform::SettingsStore& store) {
+std::string ReadNewPattern(platform::SettingsStore& store)
+{
     return store.read(kApplication, kSection, kKey);
 }
 
-void WriteNewPattern(platform::SettingsStore& store, const std::string& value) {
+void WriteNewPattern(platform::SettingsStore& store, const std::string& value)
+{
     store.write(kApplication, kSection, kKey, value);
 }
 

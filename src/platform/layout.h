@@ -35,8 +35,8 @@ struct ControlLayout {
     ControlKind kind = ControlKind::Label;
     int left = 0, top = 0, width = 0, height = 0;
     std::string text;
-    int tabIndex = -1;          // -1: takes no focus
-    bool isDefault = false;     // the dialog's default push button
+    int tabIndex = -1;      // -1: takes no focus
+    bool isDefault = false; // the dialog's default push button
     bool visible = true;
     Font font;
     std::vector<std::string> items;
@@ -50,7 +50,8 @@ enum class WindowKind {
 };
 
 inline ControlLayout MakeControl(std::string name, ControlKind kind, std::string text, int left, int top,
-                                 int width, int height, int tabIndex = -1) {
+                                 int width, int height, int tabIndex = -1)
+{
     ControlLayout c;
     c.name = std::move(name);
     c.kind = kind;

@@ -11,9 +11,9 @@ namespace tunelode::platform {
 class ListViewObserver {
 public:
     virtual ~ListViewObserver() = default;
-    virtual void rowsAppended() = 0;              // rows were added at the end
+    virtual void rowsAppended() = 0; // rows were added at the end
     virtual void rowRemoved(std::size_t position) = 0;
-    virtual void reset() = 0;                     // emptied, or reordered by a sort
+    virtual void reset() = 0; // emptied, or reordered by a sort
     virtual void selectionChanged() = 0;
     virtual void sortIndicatorChanged() = 0;
 };
@@ -30,7 +30,7 @@ public:
     virtual bool sorted() const = 0;
     virtual int sortColumn() const = 0;
     virtual bool sortDescending() const = 0;
-    virtual void setObserver(ListViewObserver* observer) = 0;     // nullptr detaches
+    virtual void setObserver(ListViewObserver* observer) = 0; // nullptr detaches
 };
 
 // Windows-compatible codes the list's events carry.

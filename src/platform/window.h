@@ -19,9 +19,9 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     virtual std::string title() const = 0;
 
-    virtual void show() = 0;           // modeless; first showing centres it
+    virtual void show() = 0; // modeless; first showing centres it
     virtual void showMaximized() = 0;
-    virtual void showModal() = 0;      // returns when the window has closed
+    virtual void showModal() = 0; // returns when the window has closed
     virtual void hide() = 0;
     virtual void close() = 0;
     virtual bool isVisible() const = 0;

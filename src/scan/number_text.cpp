@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <system_error>
 #include <cstddef>
+#include <system_error>
 
 namespace tunelode::scan {
 namespace {
@@ -27,8 +27,9 @@ std::string WithSeparator(std::string text, const platform::NumberLocale& locale
 void RoundToSignificantDigits(float value, std::string& digits, int& exponent)
 {
     std::array<char, kExactFloatPrecision + 16> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-        std::fabs(static_cast<double>(value)), std::chars_format::scientific, kExactFloatPrecision);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(static_cast<double>(value)),
+                      std::chars_format::scientific, kExactFloatPrecision);
     const std::string_view exact(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t e = exact.find('e');
     digits.assign(1, exact[0]);
@@ -109,8 +110,8 @@ std::optional<double> ValueOfText(std::string_view text, const platform::NumberL
         if (text[pos] >= '0' && text[pos] <= '9') {
             plain += text[pos++];
             ++digitCount;
-        } else if (!separatorSeen && !locale.decimalSeparator.empty()
-                   && text.substr(pos).starts_with(locale.decimalSeparator)) {
+        } else if (!separatorSeen && !locale.decimalSeparator.empty() &&
+                   text.substr(pos).starts_with(locale.decimalSeparator)) {
             plain += '.';
             pos += locale.decimalSeparator.size();
             separatorSeen = true;

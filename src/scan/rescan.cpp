@@ -8,8 +8,10 @@
 
 namespace tunelode::app {
 
-void Main::mnuScan_Click() {
-    if (activity_.running()) return; // one scan at a time
+void Main::mnuScan_Click()
+{
+    if (activity_.running())
+        return; // one scan at a time
     scan::ScanActivity::Claim claim(activity_);
 
     list_.clear();
@@ -19,8 +21,10 @@ void Main::mnuScan_Click() {
     window_->setTitle(scan::SummaryTitle(list_.rowCount(), engine_.RunningTotal(), services_.locale));
 }
 
-void Main::mnuSelect_Click() {
-    if (activity_.running()) return;
+void Main::mnuSelect_Click()
+{
+    if (activity_.running())
+        return;
     engine_.ResetTotal();
     WriteNewPattern(services_.settings, "1");
     list_.clear();

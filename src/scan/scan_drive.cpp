@@ -11,37 +11,37 @@ namespace tunelode::scan {
 
 ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow, app::FileList& list,
                      ScanActivity& activity)
-    : services_(services),
-      mainWindow_(mainWindow),
-      list_(list),
-      activity_(activity),
+    : services_(services), mainWindow_(mainWindow), list_(list), activity_(activity),
       window_(services.windows.create(ScanDriveLayout())),
-      engine_(services.fileSystem, list, services.pump, services.locale, SizeTextStyle::ShortestForm) {
+      engine_(services.fileSystem, list, services.pump, services.locale, SizeTextStyle::ShortestForm)
+{
     window_->driveList("Drives").setEntries(services.drives.entryTexts(), services.drives.currentEntry());
     window_->button("cmdScan").onClick([this] { cmdScan_Click(); });
     window_->button("cmdCancel").onClick([this] { cmdCancel_Click(); });
     window_->onCloseRequest([this] { cmdCancel_Click(); });
 }
 
-void ScanDrive::Open() {
-    window_->showModal();
-}
+void ScanDrive::Open() { window_->showModal(); }
 
-void ScanDrive::cmdScan_Click() {
-    if (activity_.running()) return; // one scan at a time
+void ScanDrive::cmdScan_Click()
+{
+    if (activity_.running())
+        return; // one scan at a time
     ScanActivity::Claim claim(activity_);
 
     const std::string newPattern = app::ReadNewPattern(services_.settings);
     const std::string drive = DriveOfEntry(window_->driveList("Drives").currentText());
     const bool walked = RunListedScan(engine_, *window_, list_, services_.messages, drive,
                                       [this] { return window_->comboBox("Pattern").text(); });
-    if (!walked) return; // the dialog stays open for another choice
+    if (!walked)
+        return; // the dialog stays open for another choice
 
     mainWindow_.setTitle(SummaryTitle(list_.rowCount(), engine_.RunningTotal(), services_.locale));
     CloseAndHandBack(newPattern);
 }
 
-void ScanDrive::cmdCancel_Click() {
+void ScanDrive::cmdCancel_Click()
+{
     if (engine_.running()) {
         // Leaving while the walk runs stops it; the scan then ends as usual
         // with the rows listed so far.
@@ -51,9 +51,11 @@ void ScanDrive::cmdCancel_Click() {
     CloseAndHandBack(app::ReadNewPattern(services_.settings));
 }
 
-void ScanDrive::CloseAndHandBack(const std::string& newPattern) {
+void ScanDrive::CloseAndHandBack(const std::string& newPattern)
+{
     window_->close();
-    if (ValueOfText(newPattern, services_.locale) == 1.0) mainWindow_.show();
+    if (ValueOfText(newPattern, services_.locale) == 1.0)
+        mainWindow_.show();
 }
 
 } // namespace tunelode::scan

@@ -5,7 +5,8 @@ namespace tunelode::scan {
 using platform::ControlKind;
 using platform::MakeControl;
 
-const platform::WindowLayout& ScanDriveLayout() {
+const platform::WindowLayout& ScanDriveLayout()
+{
     static const platform::WindowLayout layout = [] {
         platform::WindowLayout l;
         l.name = "ScanDrive";
@@ -16,7 +17,8 @@ const platform::WindowLayout& ScanDriveLayout() {
 
         l.controls = {
             MakeControl("Label1", ControlKind::Label,
-                    "Please specify which drive you want to search for MP3 files,", 120, 120, 4335, 255, 0),
+                        "Please specify which drive you want to search for MP3 files,", 120, 120, 4335, 255,
+                        0),
             MakeControl("Label2", ControlKind::Label, "and then hit Scan!", 120, 360, 4095, 255, 1),
             MakeControl("Label3", ControlKind::Label, "Drive letter:", 120, 840, 855, 255, 2),
             MakeControl("Drives", ControlKind::DriveList, "", 960, 840, 2295, 315, 4),

@@ -33,25 +33,13 @@ bool ScanEngine::RunScan(const std::string& drive, const std::function<std::stri
     return true;
 }
 
-float ScanEngine::RunningTotal() const
-{
-    return runningTotal_;
-}
+float ScanEngine::RunningTotal() const { return runningTotal_; }
 
-void ScanEngine::ResetTotal()
-{
-    runningTotal_ = 0.0f;
-}
+void ScanEngine::ResetTotal() { runningTotal_ = 0.0f; }
 
-void ScanEngine::requestStop()
-{
-    stopRequested_ = true;
-}
+void ScanEngine::requestStop() { stopRequested_ = true; }
 
-bool ScanEngine::running() const
-{
-    return running_;
-}
+bool ScanEngine::running() const { return running_; }
 
 // Returns false once a stop was requested: the whole walk then unwinds.
 bool ScanEngine::ScanFolder(platform::OpenFolder& folder)

@@ -27,8 +27,8 @@ namespace tunelode::scan {
 // destroy it while running().
 class ScanEngine {
 public:
-    ScanEngine(platform::FileSystemService& fileSystem, platform::RowSink& rows,
-               platform::EventPump& pump, platform::NumberLocale locale, SizeTextStyle style);
+    ScanEngine(platform::FileSystemService& fileSystem, platform::RowSink& rows, platform::EventPump& pump,
+               platform::NumberLocale locale, SizeTextStyle style);
 
     // Sets RunningTotal to zero and walks `drive` ("c:"). The pattern query is
     // asked afresh at the start of each folder's listing, so an edit made

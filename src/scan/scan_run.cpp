@@ -6,14 +6,17 @@ namespace tunelode::scan {
 
 bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, app::FileList& list,
                    platform::MessageBoxes& messages, const std::string& drive,
-                   const std::function<std::string()>& patternQuery) {
+                   const std::function<std::string()>& patternQuery)
+{
     busyWindow.setBusyCursor(true);
     const bool walked = engine.RunScan(drive, patternQuery);
     busyWindow.setBusyCursor(false);
-    if (list.sorted()) list.sortRows();
+    if (list.sorted())
+        list.sortRows();
     if (!walked) {
         std::string root = drive;
-        if (!root.empty()) root[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(root[0])));
+        if (!root.empty())
+            root[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(root[0])));
         messages.showError("Error!", "An error occurred while trying to scan the drive " + root + "\\");
     }
     return walked;

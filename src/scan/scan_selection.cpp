@@ -4,17 +4,17 @@
 
 namespace tunelode::scan {
 
-std::string DriveOfEntry(const std::string& entryText) {
-    return entryText.substr(0, 2);
-}
+std::string DriveOfEntry(const std::string& entryText) { return entryText.substr(0, 2); }
 
-ScanSelection FreshSelection(const platform::DriveCatalog& drives) {
+ScanSelection FreshSelection(const platform::DriveCatalog& drives)
+{
     const auto entries = drives.entryTexts();
     const std::size_t current = drives.currentEntry();
     ScanSelection selection;
     selection.drive = current < entries.size() ? DriveOfEntry(entries[current]) : std::string();
     for (const auto& control : ScanDriveLayout().controls)
-        if (control.name == "Pattern") selection.pattern = control.text;
+        if (control.name == "Pattern")
+            selection.pattern = control.text;
     return selection;
 }
 

@@ -5,7 +5,8 @@
 
 namespace tunelode::scan {
 
-std::string SummaryTitle(std::size_t rowCount, float runningTotal, const platform::NumberLocale& locale) {
+std::string SummaryTitle(std::size_t rowCount, float runningTotal, const platform::NumberLocale& locale)
+{
     return std::string(app::AppTitle) + "   - [" + std::to_string(rowCount) +
            " files found - Consuming: " + ShortestText(runningTotal, locale) + " Mb] - Right click for menu!";
 }

@@ -27,8 +27,8 @@ WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
         }
         if (star > start) {
             const bool question = std::find(folded_.begin() + static_cast<std::ptrdiff_t>(start),
-                                            folded_.begin() + static_cast<std::ptrdiff_t>(star), U'?')
-                != folded_.begin() + static_cast<std::ptrdiff_t>(star);
+                                            folded_.begin() + static_cast<std::ptrdiff_t>(star),
+                                            U'?') != folded_.begin() + static_cast<std::ptrdiff_t>(star);
             segments_.push_back({start, star - start, question});
             literalLength_ += star - start;
         }

@@ -42,13 +42,13 @@ private:
 
     bool matchesNothing_ = false;
     bool hasStar_ = false;
-    std::u32string folded_;          // the pattern, case folded, stars included
-    std::vector<Segment> segments_;  // the star-free runs of folded_, empty runs dropped
+    std::u32string folded_;           // the pattern, case folded, stars included
+    std::vector<Segment> segments_;   // the star-free runs of folded_, empty runs dropped
     std::vector<std::size_t> border_; // per place in folded_: KMP's longest proper border
     bool startsWithStar_ = false;
     bool endsWithStar_ = false;
-    std::size_t literalLength_ = 0;  // characters the segments need altogether
-    mutable std::u32string name_;    // the name being matched, case folded; reused
+    std::size_t literalLength_ = 0; // characters the segments need altogether
+    mutable std::u32string name_;   // the name being matched, case folded; reused
 };
 
 } // namespace tunelode::scan

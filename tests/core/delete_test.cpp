@@ -9,7 +9,8 @@ using fakes::AppHarness;
 
 class DeleteCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         h.addFile("root.mp3", 1000);
         h.addFile("Music/locked.mp3", 1000, platform::ReadOnly);
         h.addFile("Music/archived.mp3", 1000, platform::ReadOnly | platform::Archive);
@@ -17,11 +18,14 @@ protected:
         h.start();
         title = h.mainWindow().title_;
     }
-    void selectName(const std::string& name) {
+    void selectName(const std::string& name)
+    {
         for (std::size_t i = 0; i < h.list().rowCount(); ++i)
-            if (h.list().row(i).text == name) h.list().select(i);
+            if (h.list().row(i).text == name)
+                h.list().select(i);
     }
-    void deleteViaMenu(bool answer) {
+    void deleteViaMenu(bool answer)
+    {
         h.messages.answers_.push_back(answer);
         h.windows.whenMenu("mnuDelete");
         h.listView().press(platform::RightButton);
@@ -30,7 +34,8 @@ protected:
     std::string title;
 };
 
-TEST_F(DeleteCommand, YesDeletesTheFileAndRemovesExactlyItsRow) {
+TEST_F(DeleteCommand, YesDeletesTheFileAndRemovesExactlyItsRow)
+{
     h.listView().clickHeader(1); // sorted: archived, locked, root, song
     selectName("root.mp3");
     deleteViaMenu(true);
@@ -42,7 +47,8 @@ TEST_F(DeleteCommand, YesDeletesTheFileAndRemovesExactlyItsRow) {
     EXPECT_EQ(h.mainWindow().cursorLog_, (std::vector<bool>{true, false}));
 }
 
-TEST_F(DeleteCommand, NoChangesNothing) {
+TEST_F(DeleteCommand, NoChangesNothing)
+{
     selectName("song.mp3");
     deleteViaMenu(false);
     EXPECT_TRUE(h.files.deleteCalls_.empty());
@@ -50,13 +56,15 @@ TEST_F(DeleteCommand, NoChangesNothing) {
     EXPECT_TRUE(h.mainWindow().cursorLog_.empty());
 }
 
-TEST_F(DeleteCommand, FailuresNameTheFullPathAndKeepTheRow) {
+TEST_F(DeleteCommand, FailuresNameTheFullPathAndKeepTheRow)
+{
     struct Case {
         std::string name;
         std::string message;
     };
     const Case cases[] = {
-        {"locked.mp3", "A write protection error occured while trying to delete the file C:\\Music\\locked.mp3"},
+        {"locked.mp3",
+         "A write protection error occured while trying to delete the file C:\\Music\\locked.mp3"},
         {"archived.mp3", "An error occured while trying to delete the file C:\\Music\\archived.mp3"},
         {"root.mp3", "An error occured while trying to delete the file C:\\root.mp3"}, // vanished
     };
@@ -75,7 +83,8 @@ TEST_F(DeleteCommand, FailuresNameTheFullPathAndKeepTheRow) {
     }
 }
 
-TEST_F(DeleteCommand, NoSelectionDoesNothing) {
+TEST_F(DeleteCommand, NoSelectionDoesNothing)
+{
     h.list().select(std::nullopt);
     h.listView().key(platform::KeyDelete);
     EXPECT_TRUE(h.messages.shown_.empty());

@@ -10,14 +10,17 @@ namespace {
 
 class FileListTest : public ::testing::Test {
 protected:
-    void add(const std::string& name, const std::string& size, const std::string& folder = "C:\\Music") {
+    void add(const std::string& name, const std::string& size, const std::string& folder = "C:\\Music")
+    {
         const std::size_t at = list.addRow(list.freeKeyNumber(), name, name);
         list.setSizeText(at, size);
         list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{folder, "/music/"}));
     }
-    std::vector<std::string> column(int c) const {
+    std::vector<std::string> column(int c) const
+    {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < list.rowCount(); ++i) out.emplace_back(list.cell(i, c));
+        for (std::size_t i = 0; i < list.rowCount(); ++i)
+            out.emplace_back(list.cell(i, c));
         return out;
     }
 
@@ -25,7 +28,8 @@ protected:
     FileList list{collator};
 };
 
-TEST_F(FileListTest, KeysFollowTheRowCountAndNeverRepeatAfterARemoval) {
+TEST_F(FileListTest, KeysFollowTheRowCountAndNeverRepeatAfterARemoval)
+{
     add("a.mp3", "1 Mb");
     add("b.mp3", "1 Mb");
     add("c.mp3", "1 Mb");
@@ -38,7 +42,8 @@ TEST_F(FileListTest, KeysFollowTheRowCountAndNeverRepeatAfterARemoval) {
     EXPECT_EQ(list.keyText(0), "k0");
 }
 
-TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow) {
+TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow)
+{
     add("b.mp3", "10.25 Mb", "C:\\B");
     add("A.mp3", "9.5 Mb", "C:\\a");
     add("c.mp3", "2 Mb", "C:\\c");
@@ -58,7 +63,8 @@ TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow) {
     EXPECT_EQ(list.selectedRow()->text, "c.mp3");
 }
 
-TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt) {
+TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
+{
     add("a.mp3", "1 Mb");
     add("b.mp3", "1 Mb");
     add("c.mp3", "1 Mb");
@@ -69,7 +75,8 @@ TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt) {
     EXPECT_EQ(list.selectedRow(), nullptr);
 }
 
-TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName) {
+TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
+{
     const std::size_t at = list.addRow(0, "a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
     list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{"C:", "/"}));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");

@@ -9,16 +9,18 @@ using fakes::AppHarness;
 
 class ListInteraction : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.addFile("b.mp3", 10747904);       // 10.25 Mb
-        h.addFile("Zed/a.mp3", 9961472);     // 9.5 Mb
-        h.addFile("Alpha/C.mp3", 2097152);   // 2 Mb
+    void SetUp() override
+    {
+        h.addFile("b.mp3", 10747904);      // 10.25 Mb
+        h.addFile("Zed/a.mp3", 9961472);   // 9.5 Mb
+        h.addFile("Alpha/C.mp3", 2097152); // 2 Mb
         h.start();
     }
     AppHarness h;
 };
 
-TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection) {
+TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection)
+{
     h.listView().clickHeader(1);
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"a.mp3", "b.mp3", "C.mp3"}));
     h.listView().clickHeader(1);
@@ -30,12 +32,14 @@ TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection) {
     EXPECT_EQ(h.list().sortColumn(), 1);
 }
 
-TEST_F(ListInteraction, SizesSortAsText) {
+TEST_F(ListInteraction, SizesSortAsText)
+{
     h.listView().clickHeader(3);
     EXPECT_EQ(h.column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"}));
 }
 
-TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu) {
+TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu)
+{
     h.listView().press(platform::LeftButton);
     h.listView().press(platform::MiddleButton);
     EXPECT_EQ(h.mainWindow().menuOpenings_, 0);
@@ -49,7 +53,8 @@ TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu) {
     EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
 }
 
-TEST_F(ListInteraction, DeleteKeyRunsTheDeleteCommand) {
+TEST_F(ListInteraction, DeleteKeyRunsTheDeleteCommand)
+{
     h.list().select(0);
     h.listView().key(platform::KeyDelete);
     ASSERT_EQ(h.messages.shown_.size(), 1u);

@@ -13,18 +13,21 @@ using fakes::FakeWindow;
 
 class Rescan : public ::testing::Test {
 protected:
-    void menu(const std::string& item) {
+    void menu(const std::string& item)
+    {
         h.windows.whenMenu(item);
         h.listView().press(platform::RightButton);
     }
-    std::string countAndTotal() {
+    std::string countAndTotal()
+    {
         const std::string& t = h.mainWindow().title_;
         return t.substr(t.find("- [") + 3);
     }
     AppHarness h;
 };
 
-TEST_F(Rescan, WalksTheCurrentDriveForMp3WithTwoDecimals) {
+TEST_F(Rescan, WalksTheCurrentDriveForMp3WithTwoDecimals)
+{
     h.addFile("Music/a.mp3", 3670016);
     h.addFile("Music/b.wav", 1000);
     h.fileSystem.addFile("d:", "x.wav", 1048576);
@@ -49,7 +52,8 @@ TEST_F(Rescan, WalksTheCurrentDriveForMp3WithTwoDecimals) {
     EXPECT_EQ(h.mainWindow().title_, title); // the second total does not include the first
 }
 
-TEST_F(Rescan, TitleKeepsTheLastScanUntilTheWalkEnds) {
+TEST_F(Rescan, TitleKeepsTheLastScanUntilTheWalkEnds)
+{
     h.addFile("a.mp3", 1048576);
     h.addFile("b.mp3", 1048576);
     h.start();
@@ -61,7 +65,8 @@ TEST_F(Rescan, TitleKeepsTheLastScanUntilTheWalkEnds) {
     EXPECT_EQ(countAndTotal(), "2 files found - Consuming: 2 Mb] - Right click for menu!");
 }
 
-TEST_F(Rescan, NothingFoundLeavesAnEmptyListAndNoMenu) {
+TEST_F(Rescan, NothingFoundLeavesAnEmptyListAndNoMenu)
+{
     h.addFile("a.mp3", 1000);
     h.start();
     h.files.files_.clear();
@@ -75,7 +80,8 @@ TEST_F(Rescan, NothingFoundLeavesAnEmptyListAndNoMenu) {
     EXPECT_EQ(h.mainWindow().menuOpenings_, openings);
 }
 
-TEST_F(Rescan, NewSelectionHidesTheWindowAndTheDialogBringsItBack) {
+TEST_F(Rescan, NewSelectionHidesTheWindowAndTheDialogBringsItBack)
+{
     h.addFile("a.mp3", 1000);
     h.addFile("b.wav", 1000);
     h.start();
@@ -98,7 +104,8 @@ TEST_F(Rescan, NewSelectionHidesTheWindowAndTheDialogBringsItBack) {
     EXPECT_EQ(h.settings.newPattern(), "1");
 }
 
-TEST_F(Rescan, NewSelectionLeftWithCancelShowsTheEmptyWindow) {
+TEST_F(Rescan, NewSelectionLeftWithCancelShowsTheEmptyWindow)
+{
     h.addFile("a.mp3", 1048576);
     h.start();
     const std::string title = h.mainWindow().title_;
@@ -111,8 +118,10 @@ TEST_F(Rescan, NewSelectionLeftWithCancelShowsTheEmptyWindow) {
     EXPECT_EQ(h.settings.newPattern(), "0");
 }
 
-TEST_F(Rescan, DeleteDuringAScanKeepsKeysUnique) {
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) h.addFile(name, 1000);
+TEST_F(Rescan, DeleteDuringAScanKeepsKeysUnique)
+{
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        h.addFile(name, 1000);
     h.start();
     h.pump.at(2, [&] { // after the second row of the rescan
         h.list().select(0);
@@ -122,12 +131,15 @@ TEST_F(Rescan, DeleteDuringAScanKeepsKeysUnique) {
     menu("mnuScan");
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "d.mp3"}));
     std::set<std::string> keys;
-    for (std::size_t i = 0; i < h.list().rowCount(); ++i) keys.insert(h.list().keyText(i));
+    for (std::size_t i = 0; i < h.list().rowCount(); ++i)
+        keys.insert(h.list().keyText(i));
     EXPECT_EQ(keys.size(), 3u);
 }
 
-TEST_F(Rescan, ASecondScanStartDuringAScanIsIgnored) {
-    for (const char* name : {"a.mp3", "b.mp3"}) h.addFile(name, 1000);
+TEST_F(Rescan, ASecondScanStartDuringAScanIsIgnored)
+{
+    for (const char* name : {"a.mp3", "b.mp3"})
+        h.addFile(name, 1000);
     h.start();
     h.pump.at(1, [&] { menu("mnuScan"); });
     menu("mnuScan");
@@ -139,8 +151,10 @@ TEST_F(Rescan, ASecondScanStartDuringAScanIsIgnored) {
     EXPECT_EQ(h.windows.created("ScanDrive"), 1);
 }
 
-TEST_F(Rescan, CancelDuringTheDialogScanKeepsTheRowsListedSoFar) {
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) h.addFile(name, 1048576);
+TEST_F(Rescan, CancelDuringTheDialogScanKeepsTheRowsListedSoFar)
+{
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        h.addFile(name, 1048576);
     h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {
         h.pump.at(1, [&] { dialog.button("cmdScan").click(); }); // ignored
         h.pump.at(2, [&] { dialog.button("cmdCancel").click(); });
@@ -153,7 +167,8 @@ TEST_F(Rescan, CancelDuringTheDialogScanKeepsTheRowsListedSoFar) {
     EXPECT_TRUE(h.mainWindow().visible_);
 }
 
-TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays) {
+TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays)
+{
     h.fileSystem.failOpen("c:", "");
     bool stayed = false;
     h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {

@@ -11,7 +11,8 @@ using fakes::FakeWindow;
 
 const std::string kTitleTail = " Mb] - Right click for menu!";
 
-TEST(StartUp, StoredValueAndWhoShowsTheMainWindow) {
+TEST(StartUp, StoredValueAndWhoShowsTheMainWindow)
+{
     struct Case {
         bool stored;
         std::string value;
@@ -28,7 +29,8 @@ TEST(StartUp, StoredValueAndWhoShowsTheMainWindow) {
         SCOPED_TRACE("stored: " + c.value);
         AppHarness h;
         h.addFile("a.mp3", 1048576);
-        if (c.stored) h.settings.setNewPattern(c.value);
+        if (c.stored)
+            h.settings.setNewPattern(c.value);
         std::string seen;
         bool mainShownByDialog = false;
         h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {
@@ -48,7 +50,8 @@ TEST(StartUp, StoredValueAndWhoShowsTheMainWindow) {
     }
 }
 
-TEST(StartUp, CancelLeavesAnEmptyMaximisedMainWindow) {
+TEST(StartUp, CancelLeavesAnEmptyMaximisedMainWindow)
+{
     AppHarness h;
     h.addFile("a.mp3", 1000);
     h.start(false);
@@ -58,7 +61,8 @@ TEST(StartUp, CancelLeavesAnEmptyMaximisedMainWindow) {
     EXPECT_TRUE(h.mainWindow().maximized_);
 }
 
-TEST(StartUp, TitleCountsTheFilesAndMegabytesFound) {
+TEST(StartUp, TitleCountsTheFilesAndMegabytesFound)
+{
     AppHarness h;
     h.addFile("Music/a.mp3", 4729078);
     h.addFile("Music/b.MP3", 4000000);
@@ -70,7 +74,8 @@ TEST(StartUp, TitleCountsTheFilesAndMegabytesFound) {
     EXPECT_EQ(h.column(1), (std::vector<std::string>{"C:\\Music", "C:\\Music"}));
 }
 
-TEST(StartUp, TitleOfAScanThatFindsNothing) {
+TEST(StartUp, TitleOfAScanThatFindsNothing)
+{
     AppHarness h;
     h.addFile("a.wav", 1000);
     h.start();
@@ -78,7 +83,8 @@ TEST(StartUp, TitleOfAScanThatFindsNothing) {
               std::string(app::AppTitle) + "   - [0 files found - Consuming: 0" + kTitleTail);
 }
 
-TEST(StartUp, TitleUsesTheLocaleDecimalSeparator) {
+TEST(StartUp, TitleUsesTheLocaleDecimalSeparator)
+{
     AppHarness h;
     h.services.locale.decimalSeparator = ",";
     h.main = std::make_unique<app::Main>(h.services);
@@ -88,7 +94,8 @@ TEST(StartUp, TitleUsesTheLocaleDecimalSeparator) {
     EXPECT_NE(h.mainWindow().title_.find("Consuming: 3,5 Mb]"), std::string::npos);
 }
 
-TEST(Shutdown, ClosingWritesZeroWhateverWasStored) {
+TEST(Shutdown, ClosingWritesZeroWhateverWasStored)
+{
     for (const std::string stored : {"1", "0", "abc"}) {
         AppHarness h;
         h.settings.setNewPattern(stored);
@@ -98,7 +105,8 @@ TEST(Shutdown, ClosingWritesZeroWhateverWasStored) {
     }
 }
 
-TEST(Shutdown, ExitEndsWithoutWritingTheSetting) {
+TEST(Shutdown, ExitEndsWithoutWritingTheSetting)
+{
     AppHarness h;
     h.addFile("a.mp3", 1000);
     h.settings.setNewPattern("1");
@@ -110,7 +118,8 @@ TEST(Shutdown, ExitEndsWithoutWritingTheSetting) {
     EXPECT_EQ(h.settings.newPattern(), "1");
 }
 
-TEST(MainWindow, ListFollowsTheInnerArea) {
+TEST(MainWindow, ListFollowsTheInnerArea)
+{
     AppHarness h;
     h.start(false);
     h.mainWindow().resizeTo(20000, 11000);

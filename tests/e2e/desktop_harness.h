@@ -39,11 +39,14 @@ public:
 // that something happens in the middle of a walk whatever its speed.
 class HookedPump : public platform::EventPump {
 public:
-    void pump() override {
-        if (hook_ && --countdown_ == 0) std::exchange(hook_, nullptr)();
+    void pump() override
+    {
+        if (hook_ && --countdown_ == 0)
+            std::exchange(hook_, nullptr)();
         real_.pump();
     }
-    void at(int call, std::function<void()> hook) {
+    void at(int call, std::function<void()> hook)
+    {
         countdown_ = call;
         hook_ = std::move(hook);
     }
@@ -59,13 +62,15 @@ private:
 // Only the end of the program is replaced, unless a test asks for the real one.
 struct DesktopHarness {
     explicit DesktopHarness(bool realProgramEnd = false)
-        : program(realProgramEnd ? static_cast<platform::Program&>(realEnd) : unwinding) {
+        : program(realProgramEnd ? static_cast<platform::Program&>(realEnd) : unwinding)
+    {
         drives.entries_ = {"c: [fixture]"};
         settings.write("Tunelode", "Settings", "NewPattern", "");
     }
 
     // A file of that length below the drive's root ("Music/a.mp3").
-    std::filesystem::path addFile(const std::string& relative, std::uintmax_t length) {
+    std::filesystem::path addFile(const std::string& relative, std::uintmax_t length)
+    {
         const std::filesystem::path path = root() / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path).close();
@@ -75,12 +80,14 @@ struct DesktopHarness {
     std::filesystem::path root() const { return folder.path().toStdString(); }
 
     qt::QtWindow& mainWindow() { return dynamic_cast<qt::QtWindow&>(main->window()); }
-    QAbstractItemView* listView() {
+    QAbstractItemView* listView()
+    {
         return mainWindow().widget()->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
     }
     int shownRows() { return listView()->model()->rowCount(); }
 
-    QTemporaryDir folder{QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG")) + QStringLiteral("/drive-XXXXXX")};
+    QTemporaryDir folder{QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG")) +
+                         QStringLiteral("/drive-XXXXXX")};
     qt::QtWindowFactory windows;
     qt::QtMessageBoxes messages;
     qt::QtSettingsStore settings;
@@ -92,26 +99,31 @@ struct DesktopHarness {
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
-    platform::Services services{windows, messages, program, pump, settings, fileSystem,
-                                drives,  files,    collator, platform::NumberLocale{}};
+    platform::Services services{windows,    messages, program, pump,     settings,
+                                fileSystem, drives,   files,   collator, platform::NumberLocale{}};
     std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
 };
 
 // Runs `act` on the first widget `find` returns, polling from the event loop,
 // so it also reaches into modal loops the code under test opens later.
-inline void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 500) {
+inline void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 500)
+{
     QTimer::singleShot(10, qApp, [find, act, triesLeft] {
-        if (QWidget* w = find()) return act(w);
-        if (triesLeft > 0) whenShown(find, act, triesLeft - 1);
+        if (QWidget* w = find())
+            return act(w);
+        if (triesLeft > 0)
+            whenShown(find, act, triesLeft - 1);
     });
 }
 
 // The modal dialog or message box whose window title is `title`, once it is
 // shown and takes keyboard input.
-inline std::function<QWidget*()> modalTitled(const QString& title) {
+inline std::function<QWidget*()> modalTitled(const QString& title)
+{
     return [title]() -> QWidget* {
         QWidget* w = QApplication::activeModalWidget();
-        const bool ready = w && w->isVisible() && QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget());
+        const bool ready = w && w->isVisible() && QApplication::focusWidget() &&
+                           w->isAncestorOf(QApplication::focusWidget());
         return ready && w->windowTitle() == title ? w : nullptr;
     };
 }

@@ -13,12 +13,15 @@ namespace {
 
 class DesktopEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("TUNELODE_TEST_CONFIG")) {
             const QByteArray folder = QDir::tempPath().toLocal8Bit() + "/tunelode-e2e-XXXXXX";
             QByteArray buffer = folder;
-            if (!mkdtemp(buffer.data())) std::abort();
+            if (!mkdtemp(buffer.data()))
+                std::abort();
             qputenv("TUNELODE_TEST_CONFIG", buffer);
             ownsFolder_ = true;
         }
@@ -29,11 +32,13 @@ public:
         application_ = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete application_;
         // Drives of child processes that ended at once live in here too.
-        if (ownsFolder_) QDir(QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG"))).removeRecursively();
+        if (ownsFolder_)
+            QDir(QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG"))).removeRecursively();
     }
 
 private:

@@ -11,7 +11,8 @@ namespace {
 
 const QString kDialogTitle = QStringLiteral("Scan harddrive for MP3 files");
 
-TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList) {
+TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList)
+{
     DesktopHarness h;
     h.addFile("Music/Jazz/Blue.mp3", 4729078);
     h.addFile("Music/Rock/Song.mp3", 4000000);
@@ -33,7 +34,8 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->windowTitle().toStdString(),
-              std::string(app::AppTitle) + "   - [2 files found - Consuming: 8.32 Mb] - Right click for menu!");
+              std::string(app::AppTitle) +
+                  "   - [2 files found - Consuming: 8.32 Mb] - Right click for menu!");
     QTRY_COMPARE(h.shownRows(), 2);
     EXPECT_EQ(h.listView()->model()->index(0, 1).data().toString(), QStringLiteral("C:\\Music\\Jazz"));
 
@@ -42,7 +44,8 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList) {
     QTRY_COMPARE(h.listView()->geometry(), window->rect());
 }
 
-TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows) {
+TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows)
+{
     DesktopHarness h;
     for (int folder = 0; folder < 200; ++folder)
         for (int file = 0; file < 50; ++file)

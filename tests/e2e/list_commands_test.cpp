@@ -11,28 +11,33 @@ namespace {
 
 class ListCommands : public ::testing::Test {
 protected:
-    void startWithScan() {
+    void startWithScan()
+    {
         whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
                   [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         h.main->Start();
         QTRY_COMPARE(h.shownRows(), static_cast<int>(h.main->list().rowCount()));
     }
-    QPoint rowCentre(int row) {
+    QPoint rowCentre(int row)
+    {
         return h.listView()->visualRect(h.listView()->model()->index(row, 0)).center();
     }
     // Picks the menu item with that caption once the context menu is open.
-    void whenMenuChoose(const QString& caption) {
+    void whenMenuChoose(const QString& caption)
+    {
         whenShown(activePopup, [caption](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             for (QAction* action : menu->actions())
-                if (action->text() == caption) menu->setActiveAction(action);
+                if (action->text() == caption)
+                    menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
         });
     }
     DesktopHarness h;
 };
 
-TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow) {
+TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow)
+{
     const auto kept = h.addFile("a.mp3", 1000);
     const auto doomed = h.addFile("b.mp3", 1000);
     startWithScan();
@@ -57,13 +62,14 @@ TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow) {
 // The file deleted is the row's own, never the path its display text reads
 // as: a name holding a backslash, or bytes that are not UTF-8, shows the same
 // text as another file, and that other file must survive.
-TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike) {
+TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike)
+{
     struct Case {
         std::string target;
         std::string lookAlike;
     };
     const Case cases[] = {
-        {"a\\b.mp3", "a/b.mp3"},                  // both read C:\a\b.mp3
+        {"a\\b.mp3", "a/b.mp3"},                // both read C:\a\b.mp3
         {"caf\xE9.mp3", "caf\xEF\xBF\xBD.mp3"}, // both read C:\caf\uFFFD.mp3
     };
     for (const Case& c : cases) {
@@ -75,11 +81,11 @@ TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         for (std::size_t i = 0; i < h.main->list().rowCount(); ++i)
-            if (h.main->list().row(i).nativePath().ends_with("/" + c.target)) h.main->list().select(i);
+            if (h.main->list().row(i).nativePath().ends_with("/" + c.target))
+                h.main->list().select(i);
         ASSERT_NE(h.main->list().selectedRow(), nullptr);
-        whenShown(modalTitled(QStringLiteral("Delete file?")), [](QWidget* box) {
-            static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
-        });
+        whenShown(modalTitled(QStringLiteral("Delete file?")),
+                  [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
         QTest::keyClick(h.listView(), Qt::Key_Delete);
         EXPECT_FALSE(std::filesystem::exists(h.root() / c.target));
         EXPECT_TRUE(std::filesystem::exists(h.root() / c.lookAlike));
@@ -87,7 +93,8 @@ TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike) {
     EXPECT_EQ(h.main->list().rowCount(), 2u);
 }
 
-TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile) {
+TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile)
+{
     const auto file = h.addFile("a.mp3", 1000);
     startWithScan();
     h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
@@ -102,7 +109,8 @@ TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile) {
     EXPECT_EQ(h.shownRows(), 1);
 }
 
-TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing) {
+TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing)
+{
     whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
               [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
     h.main->Start();
@@ -111,7 +119,8 @@ TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing) {
     EXPECT_EQ(activePopup(), nullptr);
 }
 
-TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk) {
+TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk)
+{
     h.addFile("a.mp3", 1000);
     startWithScan();
     bool openAfterEscape = false;

@@ -11,7 +11,8 @@ namespace {
 
 // Closing the main window while a rescan walks a large tree: the process ends
 // at once, in the middle of the walk, with "0" stored.
-void CloseDuringRescan() {
+void CloseDuringRescan()
+{
     DesktopHarness h(/*realProgramEnd=*/true);
     for (int folder = 0; folder < 200; ++folder)
         for (int file = 0; file < 50; ++file)
@@ -25,7 +26,8 @@ void CloseDuringRescan() {
     whenShown(activePopup, [](QWidget* popup) {
         auto* menu = qobject_cast<QMenu*>(popup);
         for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("Scan selected drive")) menu->setActiveAction(action);
+            if (action->text() == QStringLiteral("Scan selected drive"))
+                menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     // The close arrives through the event pump while the walk is a tenth done.
@@ -34,7 +36,8 @@ void CloseDuringRescan() {
     std::exit(3); // the rescan finished: the close did not end the program
 }
 
-TEST(Shutdown, ClosingDuringARescanEndsAtOnceWithZeroStored) {
+TEST(Shutdown, ClosingDuringARescanEndsAtOnceWithZeroStored)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(CloseDuringRescan(), ::testing::ExitedWithCode(0), "");
     QSettings stored(QStringLiteral("Tunelode"), QStringLiteral("Tunelode"));

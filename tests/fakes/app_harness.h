@@ -23,21 +23,24 @@ struct AppHarness {
     FakeDrives drives;
     FakeFileActions files;
     FakeCollator collator;
-    platform::Services services{windows, messages, program, pump, settings, fileSystem,
-                                drives, files, collator, platform::NumberLocale{}};
+    platform::Services services{windows,    messages, program, pump,     settings,
+                                fileSystem, drives,   files,   collator, platform::NumberLocale{}};
     std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
 
     // A file on drive c: ("Music/a.mp3"), listed by scans and known to delete.
-    void addFile(const std::string& path, std::uint64_t length, std::uint32_t attributes = 0) {
+    void addFile(const std::string& path, std::uint64_t length, std::uint32_t attributes = 0)
+    {
         fileSystem.addFile("c:", path, length);
         files.files_["c:/" + path] = attributes;
     }
 
     // Starts the program; the user presses Scan! in the dialog with the
     // pattern given (or Cancel when `scan` is false).
-    void start(bool scan = true, const std::string& pattern = "*.mp3") {
+    void start(bool scan = true, const std::string& pattern = "*.mp3")
+    {
         windows.whenModal("ScanDrive", [scan, pattern](FakeWindow& dialog) {
-            if (!scan) return dialog.button("cmdCancel").click();
+            if (!scan)
+                return dialog.button("cmdCancel").click();
             dialog.comboBox("Pattern").setText(pattern);
             dialog.button("cmdScan").click();
         });
@@ -48,9 +51,11 @@ struct AppHarness {
     FakeListView& listView() { return mainWindow().listView("ListView1"); }
     app::FileList& list() { return main->list(); }
 
-    std::vector<std::string> column(int c) {
+    std::vector<std::string> column(int c)
+    {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < list().rowCount(); ++i) out.emplace_back(list().cell(i, c));
+        for (std::size_t i = 0; i < list().rowCount(); ++i)
+            out.emplace_back(list().cell(i, c));
         return out;
     }
 };

@@ -14,12 +14,15 @@ namespace tunelode::fakes {
 
 class FakeSettings : public platform::SettingsStore {
 public:
-    std::string read(const std::string& application, const std::string& section, const std::string& key) override {
+    std::string read(const std::string& application, const std::string& section,
+                     const std::string& key) override
+    {
         auto it = values_.find(application + "/" + section + "/" + key);
         return it == values_.end() ? std::string() : it->second;
     }
     void write(const std::string& application, const std::string& section, const std::string& key,
-               const std::string& value) override {
+               const std::string& value) override
+    {
         values_[application + "/" + section + "/" + key] = value;
         ++writes_;
     }
@@ -41,16 +44,20 @@ public:
 // Files by native path, with their attribute sets.
 class FakeFileActions : public platform::FileActions {
 public:
-    bool deleteFile(const std::string& nativePath) override {
+    bool deleteFile(const std::string& nativePath) override
+    {
         deleteCalls_.push_back(nativePath);
         auto it = files_.find(nativePath);
-        if (it == files_.end() || (it->second & platform::ReadOnly)) return false;
+        if (it == files_.end() || (it->second & platform::ReadOnly))
+            return false;
         files_.erase(it);
         return true;
     }
-    std::optional<std::uint32_t> attributes(const std::string& nativePath) override {
+    std::optional<std::uint32_t> attributes(const std::string& nativePath) override
+    {
         auto it = files_.find(nativePath);
-        if (it == files_.end()) return std::nullopt;
+        if (it == files_.end())
+            return std::nullopt;
         return it->second;
     }
     std::map<std::string, std::uint32_t> files_;
@@ -60,9 +67,11 @@ public:
 // Orders ASCII text without regard to case.
 class FakeCollator : public platform::Collator {
 public:
-    std::string sortKey(std::string_view text) const override {
+    std::string sortKey(std::string_view text) const override
+    {
         std::string key(text);
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return key;
     }
 };

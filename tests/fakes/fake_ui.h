@@ -24,7 +24,11 @@ public:
 class FakeButton : public platform::PushButton {
 public:
     void onClick(std::function<void()> handler) override { handler_ = std::move(handler); }
-    void click() { if (handler_) handler_(); }
+    void click()
+    {
+        if (handler_)
+            handler_();
+    }
     std::function<void()> handler_;
 };
 
@@ -46,7 +50,11 @@ public:
 class FakeListView : public platform::ListView {
 public:
     void setModel(platform::ListViewModel& model) override { model_ = &model; }
-    void setSize(int width, int height) override { width_ = width; height_ = height; }
+    void setSize(int width, int height) override
+    {
+        width_ = width;
+        height_ = height;
+    }
     int widthTwips() const override { return width_; }
     int heightTwips() const override { return height_; }
     void onColumnClick(std::function<void(int)> handler) override { columnClick_ = std::move(handler); }
@@ -64,7 +72,11 @@ public:
 
 class FakeMediaPlayer : public platform::MediaPlayer {
 public:
-    void setFileName(const std::string& path) override { fileName_ = path; writes_.push_back(path); }
+    void setFileName(const std::string& path) override
+    {
+        fileName_ = path;
+        writes_.push_back(path);
+    }
     std::string fileName() const override { return fileName_; }
     std::string fileName_;
     std::vector<std::string> writes_; // every write starts playback from the beginning
@@ -80,12 +92,24 @@ public:
     void setTitle(const std::string& title) override { title_ = title; }
     std::string title() const override { return title_; }
     void show() override { visible_ = true; }
-    void showMaximized() override { visible_ = true; maximized_ = true; }
+    void showMaximized() override
+    {
+        visible_ = true;
+        maximized_ = true;
+    }
     void showModal() override;
     void hide() override { visible_ = false; }
-    void close() override { visible_ = false; closed_ = true; }
+    void close() override
+    {
+        visible_ = false;
+        closed_ = true;
+    }
     bool isVisible() const override { return visible_; }
-    void setBusyCursor(bool busy) override { busy_ = busy; cursorLog_.push_back(busy); }
+    void setBusyCursor(bool busy) override
+    {
+        busy_ = busy;
+        cursorLog_.push_back(busy);
+    }
     int innerWidthTwips() const override { return innerWidth_; }
     int innerHeightTwips() const override { return innerHeight_; }
     void onResize(std::function<void()> handler) override { resize_ = std::move(handler); }
@@ -113,10 +137,11 @@ public:
     int menuOpenings_ = 0;
 
 private:
-    template <typename T>
-    T& get(std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name) {
+    template <typename T> T& get(std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name)
+    {
         auto it = controls.find(name);
-        if (it == controls.end()) throw std::logic_error("no control " + name + " in " + layout_.name);
+        if (it == controls.end())
+            throw std::logic_error("no control " + name + " in " + layout_.name);
         return *it->second;
     }
 
@@ -171,7 +196,8 @@ struct ProgramEnded {};
 // Ending the program unwinds the test's call stack instead of the process.
 class FakeProgram : public platform::Program {
 public:
-    [[noreturn]] void end() override {
+    [[noreturn]] void end() override
+    {
         ended_ = true;
         throw ProgramEnded{};
     }

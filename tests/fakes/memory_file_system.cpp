@@ -65,8 +65,8 @@ public:
         if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
             return nullptr;
         }
-        auto folder = std::make_shared<const platform::Folder>(platform::Folder{
-            folder_->text + "\\" + sub->name, folder_->native + sub->name + "/"});
+        auto folder = std::make_shared<const platform::Folder>(
+            platform::Folder{folder_->text + "\\" + sub->name, folder_->native + sub->name + "/"});
         return std::make_unique<Folder>(*sub, std::move(folder), openFolders_);
     }
 
@@ -88,7 +88,8 @@ void MemoryFileSystem::addFolder(std::string_view drive, std::string_view path)
 void MemoryFileSystem::addFile(std::string_view drive, std::string_view path, std::uint64_t length,
                                Visibility visibility)
 {
-    node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other).length = length;
+    node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other).length =
+        length;
 }
 
 void MemoryFileSystem::addOther(std::string_view drive, std::string_view path)
@@ -137,8 +138,7 @@ MemoryFileSystem::Node& MemoryFileSystem::root(std::string_view drive)
 }
 
 // Finds or makes the node at `path`; the last component gets `kind` when made.
-MemoryFileSystem::Node& MemoryFileSystem::node(std::string_view drive, std::string_view path,
-                                               EntryKind kind)
+MemoryFileSystem::Node& MemoryFileSystem::node(std::string_view drive, std::string_view path, EntryKind kind)
 {
     Node* current = &root(drive);
     while (!path.empty()) {

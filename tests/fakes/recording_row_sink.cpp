@@ -5,10 +5,7 @@
 
 namespace tunelode::fakes {
 
-std::uint64_t RecordingRowSink::freeKeyNumber() const
-{
-    return removedSinceClear_ ? nextKey_ : rows_.size();
-}
+std::uint64_t RecordingRowSink::freeKeyNumber() const { return removedSinceClear_ ? nextKey_ : rows_.size(); }
 
 std::size_t RecordingRowSink::addRow(std::uint64_t keyNumber, std::string text, std::string nativeName)
 {

@@ -10,7 +10,8 @@ namespace tunelode::fakes {
 // at the chosen pump call, as if the event had arrived then.
 class ScriptedPump : public platform::EventPump {
 public:
-    void pump() override {
+    void pump() override
+    {
         ++calls_;
         if (hook_ && calls_ == hookAt_) {
             auto hook = std::move(hook_);
@@ -18,7 +19,8 @@ public:
             hook();
         }
     }
-    void at(int call, std::function<void()> hook) {
+    void at(int call, std::function<void()> hook)
+    {
         hookAt_ = calls_ + call;
         hook_ = std::move(hook);
     }

@@ -58,9 +58,9 @@ bool writeWav(const std::string& path, int ms)
     std::string wav = "RIFF";
     putLittle(wav, static_cast<std::uint32_t>(36 + pcm.size()), 4);
     wav += "WAVEfmt ";
-    putLittle(wav, 16, 4);       // format chunk size
-    putLittle(wav, 1, 2);        // PCM
-    putLittle(wav, 1, 2);        // mono
+    putLittle(wav, 16, 4); // format chunk size
+    putLittle(wav, 1, 2);  // PCM
+    putLittle(wav, 1, 2);  // mono
     putLittle(wav, rate, 4);
     putLittle(wav, rate * 2, 4); // bytes a second
     putLittle(wav, 2, 2);        // bytes a sample frame
@@ -117,13 +117,14 @@ bool writeWma(const std::string& path, int ms)
     // audiotestsrc makes 1024-sample buffers at 44.1 kHz.
     const int buffers = ms * 441 / 10240 + 1;
     QProcess encoder;
-    encoder.start(tool, {QStringLiteral("-q"), QStringLiteral("audiotestsrc"),
-                         QStringLiteral("num-buffers=%1").arg(buffers), QStringLiteral("!"),
-                         QStringLiteral("audioconvert"), QStringLiteral("!"), QStringLiteral("avenc_wmav2"),
-                         QStringLiteral("!"), QStringLiteral("asfmux"), QStringLiteral("!"),
-                         QStringLiteral("filesink"), QStringLiteral("location=") + QString::fromStdString(path)});
-    return encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0
-        && std::ifstream(path, std::ios::ate).tellg() > 0;
+    encoder.start(tool,
+                  {QStringLiteral("-q"), QStringLiteral("audiotestsrc"),
+                   QStringLiteral("num-buffers=%1").arg(buffers), QStringLiteral("!"),
+                   QStringLiteral("audioconvert"), QStringLiteral("!"), QStringLiteral("avenc_wmav2"),
+                   QStringLiteral("!"), QStringLiteral("asfmux"), QStringLiteral("!"),
+                   QStringLiteral("filesink"), QStringLiteral("location=") + QString::fromStdString(path)});
+    return encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit &&
+           encoder.exitCode() == 0 && std::ifstream(path, std::ios::ate).tellg() > 0;
 }
 
 } // namespace tunelode::media_test

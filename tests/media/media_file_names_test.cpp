@@ -37,7 +37,8 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
     ScratchFolder folder;
     auto lengthOf = [](std::size_t index) { return 2000 + 500 * static_cast<qint64>(index); };
     for (std::size_t i = 0; i < files.size(); ++i)
-        ASSERT_TRUE(files[i].write(folder.path(files[i].name), static_cast<int>(lengthOf(i)))) << files[i].name;
+        ASSERT_TRUE(files[i].write(folder.path(files[i].name), static_cast<int>(lengthOf(i))))
+            << files[i].name;
 
     qt::QtMediaPlayer player;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -49,8 +50,8 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
         EXPECT_TRUE(eventually([&] {
             const QMediaPlayer& backend = backendOf(player);
             return playingAtLeast(backend, 1) && std::abs(backend.duration() - lengthOf(i)) < 100;
-        })) << "length " << backendOf(player).duration() << ", error "
-            << backendOf(player).errorString().toStdString();
+        })) << "length "
+            << backendOf(player).duration() << ", error " << backendOf(player).errorString().toStdString();
     }
 }
 
@@ -66,8 +67,8 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
     ASSERT_TRUE(std::filesystem::create_directory(folder.path("folder.wav")));
 
     qt::QtMediaPlayer player;
-    for (const std::string name :
-         {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav", "words\xE9.wma", "folder.wav"}) {
+    for (const std::string name : {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav",
+                                   "words\xE9.wma", "folder.wav"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.path(name);
         player.setFileName(path);
@@ -75,7 +76,8 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
         EXPECT_TRUE(eventually([&] {
             const auto status = backendOf(player).mediaStatus();
             return status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
-        })) << "status " << backendOf(player).mediaStatus();
+        })) << "status "
+            << backendOf(player).mediaStatus();
         EXPECT_EQ(backendOf(player).position(), 0);
 
         player.setFileName(good);

@@ -31,19 +31,23 @@ TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
     qt::QtMediaPlayer player;
     player.setFileName(path);
     EXPECT_EQ(player.fileName(), path);
-    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); })) << describe(backendOf(player));
+    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); }))
+        << describe(backendOf(player));
 
     player.setFileName(player.fileName());
-    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1); })) << describe(backendOf(player));
+    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1); }))
+        << describe(backendOf(player));
     EXPECT_LT(backendOf(player).position(), 2000);
-    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1000); })) << describe(backendOf(player));
+    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1000); }))
+        << describe(backendOf(player));
     EXPECT_EQ(player.fileName(), path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayback,
                          ::testing::Values(Format{"wav", writeWav, nullptr}, Format{"mp3", writeMp3, nullptr},
                                            Format{"mid", writeMidi, nullptr},
-                                           Format{"wma", writeWma, "needs gst-launch-1.0 (gstreamer1.0-tools)"}),
+                                           Format{"wma", writeWma,
+                                                  "needs gst-launch-1.0 (gstreamer1.0-tools)"}),
                          [](const auto& instance) { return std::string(instance.param.extension); });
 
 TEST(QtMediaPlayer, SameNameAfterTheEndPlaysAgain)

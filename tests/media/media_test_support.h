@@ -17,8 +17,7 @@ namespace tunelode::media_test {
 // machine can be slow to start a pipeline: waits are generous.
 constexpr int patienceMs = 20000;
 
-template <typename Condition>
-bool eventually(Condition condition)
+template <typename Condition> bool eventually(Condition condition)
 {
     return QTest::qWaitFor(condition, patienceMs);
 }
@@ -36,9 +35,10 @@ inline QMediaPlayer& backendOf(qt::QtMediaPlayer& player)
 // What the player is doing, for failure messages.
 inline std::string describe(const QMediaPlayer& backend)
 {
-    return "state " + std::to_string(backend.playbackState()) + ", status " + std::to_string(backend.mediaStatus())
-        + ", position " + std::to_string(backend.position()) + " of " + std::to_string(backend.duration())
-        + ", error '" + backend.errorString().toStdString() + "'";
+    return "state " + std::to_string(backend.playbackState()) + ", status " +
+           std::to_string(backend.mediaStatus()) + ", position " + std::to_string(backend.position()) +
+           " of " + std::to_string(backend.duration()) + ", error '" + backend.errorString().toStdString() +
+           "'";
 }
 
 inline bool playingAtLeast(const QMediaPlayer& backend, qint64 ms)

@@ -12,20 +12,19 @@ namespace tunelode::posix {
 namespace {
 
 // Mount lines as the kernel writes them; optional fields vary in number.
-constexpr const char* kMountInfo =
-    "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
-    "28 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
-    "26 24 0:24 / /dev/shm rw,relatime - tmpfs tmpfs rw\n"
-    "40 28 254:2 / /srv/media rw shared:5 master:2 - xfs /dev/vdc rw\n"
-    "41 28 254:1 / /home rw - ext4 /dev/vdb rw\n"
-    "42 28 254:1 /ann /mnt/ann-bind rw - ext4 /dev/vdb rw\n"
-    "49 28 254:1 /ann /mnt/ann-again rw - ext4 /dev/vdb rw\n"
-    "43 28 254:1 / /mnt/home-again rw - ext4 /dev/vdb rw\n"
-    "44 28 254:3 / /mnt/my\\040disk rw - vfat /dev/sdb1 rw\n"
-    "45 28 254:0 / /etc/hosts rw - ext4 /dev/vda rw\n"
-    "46 28 254:4 / /etc/resolv.conf rw - ext4 /dev/vdd rw\n"
-    "47 28 7:1 / /snap/core/1 ro - squashfs /dev/loop1 ro\n"
-    "48 28 0:50 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n";
+constexpr const char* kMountInfo = "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+                                   "28 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+                                   "26 24 0:24 / /dev/shm rw,relatime - tmpfs tmpfs rw\n"
+                                   "40 28 254:2 / /srv/media rw shared:5 master:2 - xfs /dev/vdc rw\n"
+                                   "41 28 254:1 / /home rw - ext4 /dev/vdb rw\n"
+                                   "42 28 254:1 /ann /mnt/ann-bind rw - ext4 /dev/vdb rw\n"
+                                   "49 28 254:1 /ann /mnt/ann-again rw - ext4 /dev/vdb rw\n"
+                                   "43 28 254:1 / /mnt/home-again rw - ext4 /dev/vdb rw\n"
+                                   "44 28 254:3 / /mnt/my\\040disk rw - vfat /dev/sdb1 rw\n"
+                                   "45 28 254:0 / /etc/hosts rw - ext4 /dev/vda rw\n"
+                                   "46 28 254:4 / /etc/resolv.conf rw - ext4 /dev/vdd rw\n"
+                                   "47 28 7:1 / /snap/core/1 ro - squashfs /dev/loop1 ro\n"
+                                   "48 28 0:50 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n";
 
 TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
 {
@@ -42,8 +41,8 @@ TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
     for (const Drive& d : drives) {
         lettered.push_back(std::string{d.letter, ':'} + d.mountPoint);
     }
-    EXPECT_EQ(lettered, (std::vector<std::string>{
-        "c:/", "d:/home", "e:/mnt/ann-again", "f:/mnt/my disk", "g:/srv/media"}));
+    EXPECT_EQ(lettered, (std::vector<std::string>{"c:/", "d:/home", "e:/mnt/ann-again", "f:/mnt/my disk",
+                                                  "g:/srv/media"}));
 }
 
 TEST(DriveMap, FindsDrivesByLetterAndPathsByLongestMountPoint)
@@ -55,8 +54,14 @@ TEST(DriveMap, FindsDrivesByLetterAndPathsByLongestMountPoint)
     EXPECT_EQ(map.find("d"), nullptr);
 
     const std::vector<std::pair<const char*, std::size_t>> cases = {
-        {"/", 0}, {"/etc", 0}, {"/home", 1}, {"/home/ann", 1}, {"/homework", 0},
-        {"/home/ann/music", 2}, {"/home/ann/music/rock", 2}, {"/home/ann/musical", 1},
+        {"/", 0},
+        {"/etc", 0},
+        {"/home", 1},
+        {"/home/ann", 1},
+        {"/homework", 0},
+        {"/home/ann/music", 2},
+        {"/home/ann/music/rock", 2},
+        {"/home/ann/musical", 1},
     };
     for (const auto& [path, drive] : cases) {
         EXPECT_EQ(map.driveOf(path), drive) << path;

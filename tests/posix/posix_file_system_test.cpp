@@ -55,17 +55,17 @@ TEST_F(PosixFileSystemTest, ListsRegularVisibleFilesAndWalksRealFoldersOnly)
     root.makeFolder(".cache");
     root.writeFile(".cache/d.mp3", 0);
     root.makeFolder("folder.mp3");
-    ASSERT_EQ(::symlink("..", (root / "Music/loop").c_str()), 0);        // a loop
-    ASSERT_EQ(::symlink("Music", (root / "linked").c_str()), 0);         // a link to a folder
-    ASSERT_EQ(::symlink("a.mp3", (root / "link.mp3").c_str()), 0);       // a link to a file
-    ASSERT_EQ(::mkfifo((root / "pipe.mp3").c_str(), 0644), 0);           // would block a reader
+    ASSERT_EQ(::symlink("..", (root / "Music/loop").c_str()), 0);  // a loop
+    ASSERT_EQ(::symlink("Music", (root / "linked").c_str()), 0);   // a link to a folder
+    ASSERT_EQ(::symlink("a.mp3", (root / "link.mp3").c_str()), 0); // a link to a file
+    ASSERT_EQ(::mkfifo((root / "pipe.mp3").c_str(), 0644), 0);     // would block a reader
 
     EXPECT_EQ(scan(), (Strings{
-        "C:\\.cache|d.mp3|0.00 Mb",
-        "C:\\Music\\Rock|C.MP3|0.00 Mb",
-        "C:\\Music|b.mp3|0.00 Mb",
-        "C:|a.mp3|0.01 Mb",
-    }));
+                          "C:\\.cache|d.mp3|0.00 Mb",
+                          "C:\\Music\\Rock|C.MP3|0.00 Mb",
+                          "C:\\Music|b.mp3|0.00 Mb",
+                          "C:|a.mp3|0.01 Mb",
+                      }));
     EXPECT_EQ(pump.count(), 4 + 5); // rows, then root, Music, Rock, .cache, folder.mp3
 }
 
@@ -80,9 +80,9 @@ TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
     ::close(big);
 
     EXPECT_EQ(scan(), (Strings{
-        "C:\\d\uFFFDmo|caf\uFFFD.mp3|1.00 Mb",
-        "C:|big.mp3|3072.00 Mb",
-    }));
+                          "C:\\d\uFFFDmo|caf\uFFFD.mp3|1.00 Mb",
+                          "C:|big.mp3|3072.00 Mb",
+                      }));
     for (const auto& row : sink.rows()) {
         struct stat st {};
         EXPECT_EQ(::stat((row.folder->native + row.nativeName).c_str(), &st), 0) << row.text;
@@ -139,16 +139,17 @@ TEST_F(PosixFileSystemTest, NeverEntersAnotherMount)
 {
     root.makeFolder("Music");
     root.writeFile("Music/song.mp3", 0);
-    root.makeFolder("Bound");      // gets a bind mount of Music: same device, another mount
-    root.makeFolder("Elsewhere");  // gets a file system of its own
+    root.makeFolder("Bound");     // gets a bind mount of Music: same device, another mount
+    root.makeFolder("Elsewhere"); // gets a file system of its own
 
     // Mounts are made in a child's own mount namespace, so nothing leaks out.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount((root / "Music").c_str(), (root / "Bound").c_str(), nullptr, MS_BIND, nullptr) != 0
-            || ::mount("none", (root / "Elsewhere").c_str(), "tmpfs", 0, nullptr) != 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount((root / "Music").c_str(), (root / "Bound").c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount("none", (root / "Elsewhere").c_str(), "tmpfs", 0, nullptr) != 0) {
             ::_exit(77); // not allowed to mount here
         }
         const int fd = ::open((root / "Elsewhere/other.mp3").c_str(), O_CREAT | O_WRONLY, 0644);

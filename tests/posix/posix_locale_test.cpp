@@ -12,10 +12,7 @@
 
 // glibc keeps the folder list of each newlocale() made under LOCPATH for the
 // life of the process; a leak checker must not count it against these tests.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
 
 namespace tunelode::posix {
 namespace {
@@ -25,7 +22,7 @@ TEST(PosixCollator, OrdersIgnoringCaseInTheCLocale)
     const PosixCollator collator("C");
     const auto key = [&](const char* text) { return collator.sortKey(text); };
     EXPECT_LT(key(""), key("a"));
-    EXPECT_LT(key("apple"), key("Banana"));   // not "B" before "a" as bytes would
+    EXPECT_LT(key("apple"), key("Banana")); // not "B" before "a" as bytes would
     EXPECT_LT(key("Banana"), key("cherry"));
     EXPECT_LT(key("song"), key("song2"));
     EXPECT_EQ(key("ROCK.MP3"), key("rock.mp3"));
@@ -71,7 +68,8 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new TempFolder;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (*folder_ / "de_DE.UTF-8") + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (*folder_ / "de_DE.UTF-8") + "' >/dev/null 2>&1";
         std::system(command.c_str());
         const ScopedEnv path("LOCPATH", folder_->path().c_str());
         locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
@@ -98,10 +96,7 @@ private:
     std::optional<ScopedEnv> all_;
 };
 
-TEST_F(GermanLocaleTest, NumbersUseTheComma)
-{
-    EXPECT_EQ(userNumberLocale().decimalSeparator, ",");
-}
+TEST_F(GermanLocaleTest, NumbersUseTheComma) { EXPECT_EQ(userNumberLocale().decimalSeparator, ","); }
 
 TEST_F(GermanLocaleTest, CollationPlacesUmlautsWithTheirLetters)
 {

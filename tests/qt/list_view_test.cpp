@@ -26,7 +26,8 @@ protected:
     void appendRows(int count, platform::EventPump* pump = nullptr)
     {
         for (int i = 0; i < count; ++i) {
-            model_.append({"song" + std::to_string(i) + ".mp3", "C:\\Music", std::to_string(i % 10) + ".5 Mb"});
+            model_.append(
+                {"song" + std::to_string(i) + ".mp3", "C:\\Music", std::to_string(i % 10) + ".5 Mb"});
             if (pump)
                 pump->pump(); // as the scan engine does after every row
         }
@@ -34,7 +35,10 @@ protected:
     void showPending() { view_->rows().flushPending(); }
 
     QPoint rowCentre(int row) const { return view_->visualRect(view_->model()->index(row, 0)).center(); }
-    QString shownCell(int row, int column) const { return view_->model()->index(row, column).data().toString(); }
+    QString shownCell(int row, int column) const
+    {
+        return view_->model()->index(row, column).data().toString();
+    }
 
     standin::ListModelStandIn model_; // outlives the window, as the application's list does
     qt::QtWindow window_{standin::listWindow()};
@@ -103,7 +107,12 @@ TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)
     const int rowHeight = view_->visualRect(view_->model()->index(0, 0)).height();
     appendRows(4); // not yet handed to the view when the presses come
 
-    struct Press { Qt::MouseButton button; int y; int code; std::optional<std::size_t> selectedThen; };
+    struct Press {
+        Qt::MouseButton button;
+        int y;
+        int code;
+        std::optional<std::size_t> selectedThen;
+    };
     const Press presses[] = {
         {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3},
         {Qt::RightButton, rowHeight * 20, 2, 3}, // below the last row: the selection stays
@@ -112,7 +121,8 @@ TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)
     };
     for (const auto& press : presses) {
         std::vector<std::pair<int, std::optional<std::size_t>>> seen;
-        window_.listView("List").onMouseDown([&](int code) { seen.emplace_back(code, model_.selectedPosition()); });
+        window_.listView("List").onMouseDown(
+            [&](int code) { seen.emplace_back(code, model_.selectedPosition()); });
         QTest::mouseClick(view_->viewport(), press.button, {}, QPoint(20, press.y));
         ASSERT_EQ(seen.size(), 1u) << press.button;
         EXPECT_EQ(seen[0].first, press.code);

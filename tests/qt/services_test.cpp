@@ -39,7 +39,11 @@ TEST(QtMessageBoxes, AskYesNoShowsAWarningWithYesAsDefault)
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
     };
-    struct Case { const char* how; std::function<void(QMessageBox&)> answer; bool expected; };
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        bool expected;
+    };
     const Case cases[] = {
         {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
         {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, false},
@@ -83,13 +87,23 @@ TEST(QtEventPump, HandlesPendingEventsOnceAFewMillisecondsHavePassed)
 
 TEST(DisplayCheck, JudgesTheEnvironment)
 {
-    struct Case { const char* platform; const char* display; const char* wayland; bool available; };
+    struct Case {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool available;
+    };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, false},   {nullptr, "", "", false},
-        {nullptr, ":0", nullptr, true},       {nullptr, nullptr, "wayland-0", true},
-        {"", ":0", nullptr, true},            {"offscreen", nullptr, nullptr, true},
-        {"xcb", nullptr, "wayland-0", false}, {"xcb", ":1", nullptr, true},
-        {"wayland", ":0", nullptr, false},    {"wayland;xcb", ":0", nullptr, true},
+        {nullptr, nullptr, nullptr, false},
+        {nullptr, "", "", false},
+        {nullptr, ":0", nullptr, true},
+        {nullptr, nullptr, "wayland-0", true},
+        {"", ":0", nullptr, true},
+        {"offscreen", nullptr, nullptr, true},
+        {"xcb", nullptr, "wayland-0", false},
+        {"xcb", ":1", nullptr, true},
+        {"wayland", ":0", nullptr, false},
+        {"wayland;xcb", ":0", nullptr, true},
         {"xcb:nograb", ":0", nullptr, true},
     };
     for (const auto& c : cases) {
@@ -99,7 +113,7 @@ TEST(DisplayCheck, JudgesTheEnvironment)
             const auto found = environment.find(name);
             return found == environment.end() ? nullptr : found->second;
         });
-        EXPECT_EQ(available, c.available) << (c.platform ? c.platform : "(unset)") << " DISPLAY="
-                                          << (c.display ? c.display : "(unset)");
+        EXPECT_EQ(available, c.available)
+            << (c.platform ? c.platform : "(unset)") << " DISPLAY=" << (c.display ? c.display : "(unset)");
     }
 }

@@ -71,10 +71,7 @@ TEST_F(SettingsStoreTest, AValueWrittenReadsBackWhenTheDiskRefusesIt)
 }
 
 namespace {
-void failIfRun()
-{
-    _exit(3);
-}
+void failIfRun() { _exit(3); }
 } // namespace
 
 TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceWithTheSettingsOnDisk)

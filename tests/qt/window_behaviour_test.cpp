@@ -41,10 +41,16 @@ TEST(QtWindowKeyboard, FocusStartsOnTheLowestFocusableTabIndexAndFollowsTheOrder
 
 TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNothing)
 {
-    struct Case { const char* focus; Qt::Key key; int go; int stop; };
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        int go;
+        int stop;
+    };
     const Case cases[] = {
-        {"Pattern", Qt::Key_Return, 1, 0}, {"Drives", Qt::Key_Enter, 1, 0}, {"cmdGo", Qt::Key_Return, 1, 0},
-        {"cmdStop", Qt::Key_Return, 0, 1}, {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
+        {"Pattern", Qt::Key_Return, 1, 0}, {"Drives", Qt::Key_Enter, 1, 0},
+        {"cmdGo", Qt::Key_Return, 1, 0},   {"cmdStop", Qt::Key_Return, 0, 1},
+        {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
     };
     for (const auto& c : cases) {
         qt::QtWindow window(standin::chooserDialog());
@@ -176,7 +182,8 @@ TEST(QtWindowContextMenu, CancelAndDismissingRunNothing)
     qt::QtWindow window(standin::listWindow());
     standin::showActive(window);
     auto cancel = runContextMenu(window, [](QMenu& menu) {
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(actionNamed(menu, "Cancel")).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {},
+                          menu.actionGeometry(actionNamed(menu, "Cancel")).center());
     });
     EXPECT_TRUE(cancel.empty());
     auto dismiss = runContextMenu(window, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });

@@ -15,9 +15,13 @@ using standin::child;
 
 TEST(Twips, ConvertAtTheLogicalDpi)
 {
-    struct Case { double dpi; int twips; int pixels; };
-    const Case cases[] = {{96, 15, 1}, {96, 1440, 96}, {96, 4680, 312}, {96, 2445, 163}, {96, 7, 0},
-                          {96, 8, 1},  {120, 1440, 120}, {144, 4680, 468}};
+    struct Case {
+        double dpi;
+        int twips;
+        int pixels;
+    };
+    const Case cases[] = {{96, 15, 1}, {96, 1440, 96}, {96, 4680, 312},  {96, 2445, 163},
+                          {96, 7, 0},  {96, 8, 1},     {120, 1440, 120}, {144, 4680, 468}};
     for (const auto& c : cases) {
         const qt::Twips twips(c.dpi, c.dpi);
         EXPECT_EQ(twips.toPixelsX(c.twips), c.pixels) << c.dpi << " dpi, " << c.twips << " twips";
@@ -35,7 +39,8 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
     for (const auto& control : layout.controls) {
         auto* widget = child<QWidget>(window, control.name.c_str());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), twips.toPixels(control.left, control.top, control.width, control.height))
+        EXPECT_EQ(widget->geometry(),
+                  twips.toPixels(control.left, control.top, control.width, control.height))
             << control.name;
     }
     EXPECT_EQ(window.widget()->size(), QSize(twips.toPixelsX(4680), twips.toPixelsY(2445)));
@@ -101,7 +106,11 @@ TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
 
 TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
 {
-    struct Case { platform::WindowLayout layout; Qt::WindowType type; bool fixed; };
+    struct Case {
+        platform::WindowLayout layout;
+        Qt::WindowType type;
+        bool fixed;
+    };
     const Case cases[] = {{standin::listWindow(), Qt::Window, false},
                           {standin::chooserDialog(), Qt::Tool, true},
                           {standin::panelDialog(), Qt::Dialog, true}};
@@ -113,7 +122,8 @@ TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
         EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), c.fixed) << c.layout.name;
         if (c.fixed) {
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << c.layout.name;
-            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.layout.name;
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+                << c.layout.name;
         }
     }
 }
@@ -139,7 +149,8 @@ TEST(QtWindowLayout, DialogsOpenCentredAndTheMainWindowRestoresCentred)
 
     const int before = resizes;
     main.widget()->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.innerWidthTwips() == 7965 && main.innerHeightTwips() == 5760; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return main.innerWidthTwips() == 7965 && main.innerHeightTwips() == 5760; }));
     EXPECT_GT(resizes, before);
 }
 

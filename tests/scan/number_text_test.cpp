@@ -28,12 +28,13 @@ TEST(SizeText, SizesInBothStyles)
         {3'670'016, "3.50 Mb", "3.5 Mb"},
         {4'000'000, "3.81 Mb", "3.81 Mb"},
         {123'456'789, "117.74 Mb", "117.74 Mb"},
-        {131'072, "0.13 Mb", "0.13 Mb"},            // 0.125: halfway goes up
-        {3'221'225'472, "3072.00 Mb", "3072 Mb"},   // 3 GiB: beyond 32 bits
+        {131'072, "0.13 Mb", "0.13 Mb"},          // 0.125: halfway goes up
+        {3'221'225'472, "3072.00 Mb", "3072 Mb"}, // 3 GiB: beyond 32 bits
     };
     for (const Case& c : cases) {
         float total = 0;
-        EXPECT_EQ(SizeTextAndAdd(c.bytes, SizeTextStyle::FixedTwoDecimals, kPoint, total), c.fixed) << c.bytes;
+        EXPECT_EQ(SizeTextAndAdd(c.bytes, SizeTextStyle::FixedTwoDecimals, kPoint, total), c.fixed)
+            << c.bytes;
         EXPECT_EQ(SizeTextAndAdd(c.bytes, SizeTextStyle::ShortestForm, kPoint, total), c.shortest) << c.bytes;
     }
 }
@@ -65,15 +66,15 @@ TEST(NumberText, ShortestText)
         {-0.0f, "0"},
         {4.0f, "4"},
         {3.5f, "3.5"},
-        {0.01f, "0.01"},                   // 0.0099999997...: rounding carries
+        {0.01f, "0.01"}, // 0.0099999997...: rounding carries
         {2048.0f, "2048"},
         {117.74f, "117.74"},
         {0.125f, "0.125"},
         {-3.5f, "-3.5"},
-        {123456789.0f, "123456800"},       // seven digits, padded, no exponent
+        {123456789.0f, "123456800"}, // seven digits, padded, no exponent
         {1.5e10f, "15000000000"},
         {1e-7f, "0.0000001"},
-        {16777215.0f, "16777220"},         // exactly halfway at the eighth digit
+        {16777215.0f, "16777220"}, // exactly halfway at the eighth digit
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(ShortestText(value, kPoint), text) << value;
@@ -103,16 +104,11 @@ TEST(NumberText, TwoDecimalText)
 TEST(NumberText, ValueOfText)
 {
     const std::vector<std::pair<const char*, std::optional<double>>> cases = {
-        {"3.50", 3.5},
-        {"0", 0.0},
-        {"-2", -2.0},
-        {"117.74", 117.74},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {"3.5.1", std::nullopt},
-        {" 3.5", std::nullopt},
-        {"3,50", std::nullopt},
+        {"3.50", 3.5},          {"0", 0.0},
+        {"-2", -2.0},           {"117.74", 117.74},
+        {"", std::nullopt},     {"-", std::nullopt},
+        {".", std::nullopt},    {"3.5.1", std::nullopt},
+        {" 3.5", std::nullopt}, {"3,50", std::nullopt},
         {"1e3", std::nullopt},
     };
     for (const auto& [text, value] : cases) {

@@ -25,7 +25,10 @@ protected:
     fakes::RecordingPump pump{&log};
     std::string pattern = "*.mp3";
     int queries = 0;
-    std::function<std::string()> query = [this] { ++queries; return pattern; };
+    std::function<std::string()> query = [this] {
+        ++queries;
+        return pattern;
+    };
     ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
 };
 
@@ -41,15 +44,27 @@ TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
     ASSERT_TRUE(run());
 
     EXPECT_EQ(log, (Strings{
-        "add k0 a.mp3", "size 0 0.01 Mb", "folder 0 C:", "pump",
-        "add k1 b.mp3", "size 1 1 Mb", "folder 1 C:\\Music", "pump",
-        "add k2 c.mp3", "size 2 3.5 Mb", "folder 2 C:\\Music\\Rock", "pump",
-        "pump", // Rock
-        "pump", // Music
-        "add k3 d.mp3", "size 3 0 Mb", "folder 3 C:\\Talk", "pump",
-        "pump", // Talk
-        "pump", // the root
-    }));
+                       "add k0 a.mp3",
+                       "size 0 0.01 Mb",
+                       "folder 0 C:",
+                       "pump",
+                       "add k1 b.mp3",
+                       "size 1 1 Mb",
+                       "folder 1 C:\\Music",
+                       "pump",
+                       "add k2 c.mp3",
+                       "size 2 3.5 Mb",
+                       "folder 2 C:\\Music\\Rock",
+                       "pump",
+                       "pump", // Rock
+                       "pump", // Music
+                       "add k3 d.mp3",
+                       "size 3 0 Mb",
+                       "folder 3 C:\\Talk",
+                       "pump",
+                       "pump", // Talk
+                       "pump", // the root
+                   }));
     EXPECT_EQ(engine.RunningTotal(), 4.51f);
     EXPECT_FALSE(engine.running());
     EXPECT_EQ(fs.openFolderCount(), 0);
@@ -97,10 +112,10 @@ TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
 
 TEST_F(ScanEngineTest, ListsOnlyVisibleMatchingFilesButWalksEveryFolder)
 {
-    fs.addFile("c:", "x.mp3/inside.mp3", 1);     // a folder named like the pattern
+    fs.addFile("c:", "x.mp3/inside.mp3", 1); // a folder named like the pattern
     fs.addFile("c:", ".hidden.mp3", 1, MemoryFileSystem::Visibility::Hidden);
-    fs.addFile("c:", ".cache/cached.mp3", 1);    // hidden folders are walked
-    fs.addOther("c:", "link.mp3");               // links, devices: passed over
+    fs.addFile("c:", ".cache/cached.mp3", 1); // hidden folders are walked
+    fs.addOther("c:", "link.mp3");            // links, devices: passed over
     fs.addFile("c:", "shown.MP3", 1);
     ASSERT_TRUE(run());
     EXPECT_EQ(sink.texts(), (Strings{"shown.MP3", "inside.mp3", "cached.mp3"}));

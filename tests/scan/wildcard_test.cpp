@@ -31,25 +31,25 @@ TEST(Wildcard, MatchesNamesLikeAWindowsListing)
         {"ab*ab", "abab", true},
         {"a*a", "a", false},
         {"**a**", "ba", true},
-        {"*aab*", "aaab", true},           // runs between stars that overlap themselves
+        {"*aab*", "aaab", true}, // runs between stars that overlap themselves
         {"*abac*", "ababac", true},
         {"*abac*", "ababa", false},
         {"x*a?b*y", "xaaabby", true},
-        {"x*abc*bcd*y", "xabcdy", false},  // runs may not share characters
+        {"x*abc*bcd*y", "xabcdy", false}, // runs may not share characters
         {"*", "anything", true},
         {"*a", "", false},
         {"*.*", "noext", false},
         {"song.mp3", "Song.Mp3", true},
         {"song.mp3", "song.mp", false},
-        {"[ab].mp3", "[ab].mp3", true},    // brackets are plain characters
+        {"[ab].mp3", "[ab].mp3", true}, // brackets are plain characters
         {"[ab].mp3", "a.mp3", false},
-        {"é*.mp3", "Élan.mp3", true},      // non-ASCII letters ignore case too
+        {"é*.mp3", "Élan.mp3", true}, // non-ASCII letters ignore case too
         {"σοφος.mp3", "ΣΟΦΟΣ.MP3", true},
-        {"a?c.mp3", "aéc.mp3", true},     // ? is one character, not one byte
-        {"?.mp3", "\xff.mp3", true},       // a byte that is not UTF-8 is one character
+        {"a?c.mp3", "aéc.mp3", true}, // ? is one character, not one byte
+        {"?.mp3", "\xff.mp3", true},  // a byte that is not UTF-8 is one character
         {"*.mp3", "b\xff\xfe.mp3", true},
-        {"", "a.mp3", false},              // empty pattern: nothing
-        {"..\\*.mp3", "a.mp3", false},     // a folder part: nothing
+        {"", "a.mp3", false},          // empty pattern: nothing
+        {"..\\*.mp3", "a.mp3", false}, // a folder part: nothing
         {"../*", "a.mp3", false},
         {"sub/*.mp3", "a.mp3", false},
         {"\\a.mp3", "a.mp3", false},

@@ -30,14 +30,16 @@ void EmptyFolder(const std::wstring& folder)
 
 void MakeFolders(const std::wstring& folder)
 {
-    for (std::size_t slash = folder.find(L'\\', 3); slash != std::wstring::npos; slash = folder.find(L'\\', slash + 1))
+    for (std::size_t slash = folder.find(L'\\', 3); slash != std::wstring::npos;
+         slash = folder.find(L'\\', slash + 1))
         ::CreateDirectoryW(folder.substr(0, slash).c_str(), nullptr);
     ::CreateDirectoryW(folder.c_str(), nullptr);
 }
 
 void MakeFile(const std::wstring& path, std::uint64_t length)
 {
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot create a fixture file");
     LARGE_INTEGER end{};

@@ -5,10 +5,7 @@
 
 namespace tunelode::win32::test {
 
-int RowCount(HWND list)
-{
-    return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-}
+int RowCount(HWND list) { return static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 std::wstring Cell(HWND list, int row, int column)
 {

@@ -17,7 +17,8 @@ using namespace test;
 // The Unix path of the program as Wine's Z: drive shows it.
 std::wstring ProgramPath()
 {
-    std::wstring path = L"Z:" + std::wstring(TUNELODE_EXE_UNIX_PATH, TUNELODE_EXE_UNIX_PATH + sizeof TUNELODE_EXE_UNIX_PATH - 1);
+    std::wstring path = L"Z:" + std::wstring(TUNELODE_EXE_UNIX_PATH,
+                                             TUNELODE_EXE_UNIX_PATH + sizeof TUNELODE_EXE_UNIX_PATH - 1);
     for (wchar_t& c : path)
         if (c == L'/')
             c = L'\\';
@@ -46,8 +47,8 @@ std::wstring StoredNewPattern()
 {
     wchar_t value[16] = {};
     DWORD bytes = sizeof value;
-    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", L"NewPattern", RRF_RT_REG_SZ, nullptr,
-                       value, &bytes) != ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", L"NewPattern", RRF_RT_REG_SZ,
+                       nullptr, value, &bytes) != ERROR_SUCCESS)
         return L"(none)";
     return value;
 }
@@ -64,8 +65,8 @@ TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, programDrive,
-                                 &startup, &process));
+    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 programDrive, &startup, &process));
 
     HWND dialog = WaitForWindow(L"Scan harddrive for MP3 files");
     ASSERT_TRUE(dialog);
@@ -75,8 +76,8 @@ TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
 
     HWND main = WaitForWindow(L"Tunelode v1.0", true);
     ASSERT_TRUE(main);
-    EXPECT_EQ(TextOf(main),
-              L"Tunelode v1.0 - by the Tunelode developers   - [2 files found - Consuming: 2 Mb] - Right click for menu!");
+    EXPECT_EQ(TextOf(main), L"Tunelode v1.0 - by the Tunelode developers   - [2 files found - Consuming: 2 "
+                            L"Mb] - Right click for menu!");
     EXPECT_TRUE(::IsZoomed(main));
     EXPECT_FALSE(::IsWindow(dialog));
     EXPECT_EQ(StoredNewPattern(), L"0");

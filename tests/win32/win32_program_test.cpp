@@ -39,8 +39,8 @@ std::wstring StoredNewPattern()
 {
     wchar_t value[16] = {};
     DWORD bytes = sizeof value;
-    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", L"NewPattern", RRF_RT_REG_SZ, nullptr,
-                       value, &bytes) != ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", L"NewPattern", RRF_RT_REG_SZ,
+                       nullptr, value, &bytes) != ERROR_SUCCESS)
         return L"(none)";
     return value;
 }
@@ -113,9 +113,15 @@ protected:
     Win32DriveCatalog drives_;
     Win32FileActions files_;
     Win32Collator collator_;
-    platform::Services services_{toolkit_.windows(), toolkit_.messages(), toolkit_.program(),
-                                 toolkit_.pump(),    toolkit_.settings(), fileSystem_,
-                                 drives_,            files_,              collator_,
+    platform::Services services_{toolkit_.windows(),
+                                 toolkit_.messages(),
+                                 toolkit_.program(),
+                                 toolkit_.pump(),
+                                 toolkit_.settings(),
+                                 fileSystem_,
+                                 drives_,
+                                 files_,
+                                 collator_,
                                  UserNumberLocale()};
     Pilot pilot_;
     std::unique_ptr<app::Main> program_;
@@ -212,8 +218,9 @@ TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
     // Windows reports a plain read-only file as exactly read-only (1) and gets the
     // write-protection text; Wine always adds the archive bit, so it gets the general one.
     const bool onlyReadOnly = ::GetFileAttributesW(L"T:\\Music\\Rock\\anthem.mp3") == FILE_ATTRIBUTE_READONLY;
-    const std::wstring prompt = onlyReadOnly ? L"A write protection error occured while trying to delete the file "
-                                             : L"An error occured while trying to delete the file ";
+    const std::wstring prompt = onlyReadOnly
+                                    ? L"A write protection error occured while trying to delete the file "
+                                    : L"An error occured while trying to delete the file ";
     EXPECT_EQ(error.text, prompt + L"T:\\Music\\Rock\\anthem.mp3");
     EXPECT_TRUE(Exists(L"T:\\Music\\Rock\\anthem.mp3"));
     EXPECT_EQ(RowCount(List()), 4);

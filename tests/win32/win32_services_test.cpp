@@ -96,7 +96,9 @@ TEST(LinkedFolders, AreListedAsOtherAndNeverOpened)
     ASSERT_TRUE(root);
     const auto entries = ReadAll(*root);
     const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
-        {"real", {EntryKind::Subfolder, 0}}, {"link", {EntryKind::Other, 0}}, {"loop", {EntryKind::Other, 0}}};
+        {"real", {EntryKind::Subfolder, 0}},
+        {"link", {EntryKind::Other, 0}},
+        {"loop", {EntryKind::Other, 0}}};
     EXPECT_EQ(entries, expected);
     EXPECT_TRUE(root->openSubfolder("real"));
     EXPECT_FALSE(root->openSubfolder("link"));
@@ -141,8 +143,8 @@ TEST(RegistrySettings, StoresStringsUnderSoftwareApplicationSection)
 
     wchar_t value[8] = {};
     DWORD bytes = sizeof value, type = 0;
-    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, L"Software\\TunelodeTest\\Settings", L"NewPattern", RRF_RT_ANY,
-                             &type, value, &bytes),
+    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, L"Software\\TunelodeTest\\Settings", L"NewPattern",
+                             RRF_RT_ANY, &type, value, &bytes),
               ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
     EXPECT_STREQ(value, L"1");

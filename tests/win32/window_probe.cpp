@@ -25,14 +25,12 @@ BOOL CALLBACK MatchShown(HWND window, LPARAM data)
     return TRUE;
 }
 
-template <typename Match>
-struct ChildSearch {
+template <typename Match> struct ChildSearch {
     Match& match;
     HWND found = nullptr;
 };
 
-template <typename Match>
-BOOL CALLBACK MatchChild(HWND child, LPARAM data)
+template <typename Match> BOOL CALLBACK MatchChild(HWND child, LPARAM data)
 {
     auto& search = *reinterpret_cast<ChildSearch<Match>*>(data);
     if (!search.match(child))
@@ -41,8 +39,7 @@ BOOL CALLBACK MatchChild(HWND child, LPARAM data)
     return FALSE;
 }
 
-template <typename Match>
-HWND FindChild(HWND parent, Match match)
+template <typename Match> HWND FindChild(HWND parent, Match match)
 {
     ChildSearch<Match> search{match};
     ::EnumChildWindows(parent, MatchChild<Match>, reinterpret_cast<LPARAM>(&search));
@@ -79,7 +76,8 @@ HWND ChildWithText(HWND parent, const std::wstring& text)
 HWND ComboBoxChild(HWND parent, DWORD style)
 {
     return FindChild(parent, [&](HWND child) {
-        return ClassOf(child) == L"ComboBox" && (::GetWindowLongW(child, GWL_STYLE) & 3) == static_cast<LONG>(style);
+        return ClassOf(child) == L"ComboBox" &&
+               (::GetWindowLongW(child, GWL_STYLE) & 3) == static_cast<LONG>(style);
     });
 }
 
@@ -163,7 +161,8 @@ Pilot::Step ScanFromDialog(const std::wstring& drive, const std::wstring& patter
 {
     return WhenShown(L"Scan harddrive for MP3 files", [drive, pattern](HWND dialog) {
         HWND drives = ComboBoxChild(dialog, CBS_DROPDOWNLIST);
-        ::SendMessageW(drives, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(drive.c_str()));
+        ::SendMessageW(drives, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(drive.c_str()));
         ::SetWindowTextW(ComboBoxChild(dialog, CBS_DROPDOWN), pattern.c_str());
         PostClick(ChildWithText(dialog, L"Scan!"));
     });

@@ -12,25 +12,24 @@ namespace tunelode::posix {
 namespace {
 
 constexpr std::array<std::string_view, 32> kPseudoTypes = {
-    "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup", "cgroup2",
-    "securityfs", "pstore", "debugfs", "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs",
-    "binfmt_misc", "autofs", "bpf", "efivarfs", "rpc_pipefs", "nsfs", "selinuxfs", "squashfs",
-    "overlay", "nfsd", "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse", "devfs", "aufs",
+    "proc",       "sysfs",         "devtmpfs",    "devpts",  "tmpfs",   "ramfs",           "cgroup",
+    "cgroup2",    "securityfs",    "pstore",      "debugfs", "tracefs", "configfs",        "fusectl",
+    "mqueue",     "hugetlbfs",     "binfmt_misc", "autofs",  "bpf",     "efivarfs",        "rpc_pipefs",
+    "nsfs",       "selinuxfs",     "squashfs",    "overlay", "nfsd",    "fuse.gvfsd-fuse", "fuse.portal",
+    "fuse.lxcfs", "fuse.snapfuse", "devfs",       "aufs",
 };
 
-bool IsOctal(char c)
-{
-    return c >= '0' && c <= '7';
-}
+bool IsOctal(char c) { return c >= '0' && c <= '7'; }
 
 // Mount points escape space, tab, newline and backslash as \ooo octal.
 std::string Unescape(std::string_view field)
 {
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()
-            && IsOctal(field[i + 1]) && IsOctal(field[i + 2]) && IsOctal(field[i + 3])) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+        if (field[i] == '\\' && i + 3 < field.size() && IsOctal(field[i + 1]) && IsOctal(field[i + 2]) &&
+            IsOctal(field[i + 3])) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
             i += 3;
         } else {
             out += field[i];
@@ -132,8 +131,8 @@ std::size_t DriveMap::driveOf(std::string_view path) const
     std::size_t bestLength = 0;
     for (std::size_t i = 0; i < drives_.size(); ++i) {
         const std::string& mount = drives_[i].mountPoint;
-        const bool prefix = path.starts_with(mount)
-            && (mount.back() == '/' || path.size() == mount.size() || path[mount.size()] == '/');
+        const bool prefix = path.starts_with(mount) &&
+                            (mount.back() == '/' || path.size() == mount.size() || path[mount.size()] == '/');
         if (prefix && mount.size() > bestLength) {
             best = i;
             bestLength = mount.size();

@@ -17,8 +17,8 @@ struct Drive {
 
 // One line of /proc/self/mountinfo, as far as drives need it.
 struct MountEntry {
-    std::string device;     // "major:minor"
-    std::string root;       // the part of the file system mounted ("/" unless a bind mount)
+    std::string device; // "major:minor"
+    std::string root;   // the part of the file system mounted ("/" unless a bind mount)
     std::string mountPoint;
     std::string fsType;
 };

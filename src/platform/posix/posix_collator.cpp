@@ -16,10 +16,7 @@ PosixCollator::PosixCollator(const char* localeName)
     }
 }
 
-PosixCollator::~PosixCollator()
-{
-    ::freelocale(locale_);
-}
+PosixCollator::~PosixCollator() { ::freelocale(locale_); }
 
 std::string PosixCollator::sortKey(std::string_view utf8) const
 {

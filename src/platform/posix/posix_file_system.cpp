@@ -64,7 +64,8 @@ public:
     PosixFolder& operator=(const PosixFolder&) = delete;
 
     // Reads the folder open on `fd`, which lies on `mount`; takes `fd`.
-    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder, MountIdentity mount)
+    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder,
+                                                       MountIdentity mount)
     {
         DIR* dir = ::fdopendir(fd);
         if (!dir) {
@@ -162,7 +163,8 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(std::string_vie
         native += '/';
     }
     const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(found->letter)));
-    auto folder = std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, native});
+    auto folder =
+        std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, native});
     return PosixFolder::Adopt(fd, std::move(folder), *mount);
 }
 

@@ -8,7 +8,7 @@ namespace tunelode::qt {
 namespace {
 constexpr double smallestPoints = 6.0;
 constexpr double stepPoints = 0.25;
-}
+} // namespace
 
 void fitLabelText(QLabel& label, double layoutPoints)
 {

@@ -135,9 +135,6 @@ void ListTableModel::selectionChanged()
     emit sourceSelectionChanged();
 }
 
-void ListTableModel::sortIndicatorChanged()
-{
-    emit sourceSortChanged();
-}
+void ListTableModel::sortIndicatorChanged() { emit sourceSortChanged(); }
 
 } // namespace tunelode::qt

@@ -29,8 +29,7 @@ int windowsButtonCode(Qt::MouseButton button)
     }
 }
 
-template <typename... Args>
-void callCopy(const std::function<void(Args...)>& handler, Args... args)
+template <typename... Args> void callCopy(const std::function<void(Args...)>& handler, Args... args)
 {
     // A copy: the handler may replace itself or end this view's window.
     auto copy = handler;
@@ -40,8 +39,7 @@ void callCopy(const std::function<void(Args...)>& handler, Args... args)
 
 } // namespace
 
-ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const Twips& twips,
-                           QWidget* parent)
+ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const Twips& twips, QWidget* parent)
     : QTreeView(parent), rows_(new ListTableModel(headerTexts(columns), this))
 {
     setRootIsDecorated(false);
@@ -65,15 +63,20 @@ ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const T
         callCopy(onColumnClick_, section + 1);
         followSourceSort(); // the header flips its own indicator on a click
     });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ListTreeView::pushUserSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListTreeView::pushUserSelection);
     connect(rows_, &ListTableModel::sourceSelectionChanged, this, &ListTreeView::followSourceSelection);
     connect(rows_, &ListTableModel::sourceSortChanged, this, &ListTreeView::followSourceSort);
     followSourceSort();
 }
 
-void ListTreeView::setColumnClickHandler(std::function<void(int)> handler) { onColumnClick_ = std::move(handler); }
-void ListTreeView::setMouseDownHandler(std::function<void(int)> handler) { onMouseDown_ = std::move(handler); }
+void ListTreeView::setColumnClickHandler(std::function<void(int)> handler)
+{
+    onColumnClick_ = std::move(handler);
+}
+void ListTreeView::setMouseDownHandler(std::function<void(int)> handler)
+{
+    onMouseDown_ = std::move(handler);
+}
 void ListTreeView::setKeyDownHandler(std::function<void(int)> handler) { onKeyDown_ = std::move(handler); }
 
 void ListTreeView::mousePressEvent(QMouseEvent* event)
@@ -105,7 +108,8 @@ void ListTreeView::selectRowUnder(const QPoint& position)
 {
     const QModelIndex index = indexAt(position);
     if (index.isValid())
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ListTreeView::reportMouseDown(Qt::MouseButton button)

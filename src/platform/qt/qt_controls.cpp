@@ -14,10 +14,7 @@ void QtLabel::setText(const std::string& text)
     fitLabelText(*label_, layoutPoints_);
 }
 
-std::string QtLabel::text() const
-{
-    return label_ ? label_->text().toStdString() : std::string();
-}
+std::string QtLabel::text() const { return label_ ? label_->text().toStdString() : std::string(); }
 
 QtPushButton::QtPushButton(QPushButton* button) : button_(button)
 {
@@ -29,17 +26,11 @@ QtPushButton::QtPushButton(QPushButton* button) : button_(button)
     });
 }
 
-void QtPushButton::onClick(std::function<void()> handler)
-{
-    handler_ = std::move(handler);
-}
+void QtPushButton::onClick(std::function<void()> handler) { handler_ = std::move(handler); }
 
 QtComboBox::QtComboBox(QComboBox* box) : box_(box) {}
 
-std::string QtComboBox::text() const
-{
-    return box_ ? box_->currentText().toStdString() : std::string();
-}
+std::string QtComboBox::text() const { return box_ ? box_->currentText().toStdString() : std::string(); }
 
 void QtComboBox::setText(const std::string& text)
 {

@@ -14,11 +14,7 @@ namespace {
 constexpr int restartsAfterFalseEnd = 2;
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer(QObject* parent)
-    : QObject(parent)
-    , output_(this)
-{
-}
+QtMediaPlayer::QtMediaPlayer(QObject* parent) : QObject(parent), output_(this) {}
 
 void QtMediaPlayer::setFileName(const std::string& nativePath)
 {
@@ -49,17 +45,14 @@ void QtMediaPlayer::start()
 // a real end is reported at the file's full length.
 void QtMediaPlayer::restartIfEndedUnplayed()
 {
-    if (!player_ || restartsLeft_ == 0 || player_->mediaStatus() != QMediaPlayer::EndOfMedia
-        || player_->position() != 0 || player_->duration() <= 0)
+    if (!player_ || restartsLeft_ == 0 || player_->mediaStatus() != QMediaPlayer::EndOfMedia ||
+        player_->position() != 0 || player_->duration() <= 0)
         return;
     --restartsLeft_;
     start();
 }
 
-std::string QtMediaPlayer::fileName() const
-{
-    return fileName_;
-}
+std::string QtMediaPlayer::fileName() const { return fileName_; }
 
 void QtMediaPlayer::open(const std::string& nativePath)
 {

@@ -19,8 +19,8 @@ int runBox(QMessageBox::Icon icon, const std::string& title, const std::string& 
 
 bool QtMessageBoxes::askYesNo(const std::string& title, const std::string& prompt)
 {
-    return runBox(QMessageBox::Warning, title, prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return runBox(QMessageBox::Warning, title, prompt, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::showError(const std::string& title, const std::string& prompt)

@@ -9,9 +9,6 @@ QtPlatform::QtPlatform(int& argc, char** argv) : application_(argc, argv)
     application_.setQuitOnLastWindowClosed(false);
 }
 
-int QtPlatform::exec()
-{
-    return QApplication::exec();
-}
+int QtPlatform::exec() { return QApplication::exec(); }
 
 } // namespace tunelode::qt

@@ -14,7 +14,8 @@ namespace tunelode::qt {
 // to disk still gives back what was written.
 class QtSettingsStore : public platform::SettingsStore {
 public:
-    std::string read(const std::string& application, const std::string& section, const std::string& key) override;
+    std::string read(const std::string& application, const std::string& section,
+                     const std::string& key) override;
     void write(const std::string& application, const std::string& section, const std::string& key,
                const std::string& value) override;
 

@@ -14,7 +14,8 @@ Qt::WindowFlags flagsFor(platform::WindowKind kind)
 {
     // Parentless dialogs and tool windows are transient for the application,
     // which keeps them out of the taskbar.
-    const Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags closeBoxOnly =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (kind) {
     case platform::WindowKind::Main: return Qt::Window;
     case platform::WindowKind::ToolDialog: return Qt::Tool | closeBoxOnly;
@@ -67,10 +68,7 @@ void QtWindow::setTitle(const std::string& title)
         widget_->setWindowTitle(QString::fromStdString(title));
 }
 
-std::string QtWindow::title() const
-{
-    return widget_ ? widget_->windowTitle().toStdString() : std::string();
-}
+std::string QtWindow::title() const { return widget_ ? widget_->windowTitle().toStdString() : std::string(); }
 
 void QtWindow::placeBeforeShowing()
 {
@@ -136,10 +134,7 @@ void QtWindow::close()
     widget_ = nullptr;
 }
 
-bool QtWindow::isVisible() const
-{
-    return widget_ && widget_->isVisible();
-}
+bool QtWindow::isVisible() const { return widget_ && widget_->isVisible(); }
 
 void QtWindow::setBusyCursor(bool busy)
 {
@@ -151,15 +146,9 @@ void QtWindow::setBusyCursor(bool busy)
         widget_->unsetCursor();
 }
 
-int QtWindow::innerWidthTwips() const
-{
-    return widget_ ? twips_.toTwipsX(widget_->width()) : 0;
-}
+int QtWindow::innerWidthTwips() const { return widget_ ? twips_.toTwipsX(widget_->width()) : 0; }
 
-int QtWindow::innerHeightTwips() const
-{
-    return widget_ ? twips_.toTwipsY(widget_->height()) : 0;
-}
+int QtWindow::innerHeightTwips() const { return widget_ ? twips_.toTwipsY(widget_->height()) : 0; }
 
 void QtWindow::onResize(std::function<void()> handler)
 {
@@ -183,7 +172,7 @@ void QtWindow::showContextMenu()
         return;
     const auto handler = menuHandlers_.find(*chosen);
     if (handler == menuHandlers_.end())
-        return; // an item with no command, such as Cancel
+        return;                 // an item with no command, such as Cancel
     auto run = handler->second; // a copy: the handler may end this window
     if (run)
         run();
@@ -199,6 +188,9 @@ platform::PushButton& QtWindow::button(const std::string& name) { return *contro
 platform::ComboBox& QtWindow::comboBox(const std::string& name) { return *controls_.comboBoxes.at(name); }
 platform::DriveList& QtWindow::driveList(const std::string& name) { return *controls_.driveLists.at(name); }
 platform::ListView& QtWindow::listView(const std::string& name) { return *controls_.listViews.at(name); }
-platform::MediaPlayer& QtWindow::mediaPlayer(const std::string& name) { return *controls_.mediaPlayers.at(name); }
+platform::MediaPlayer& QtWindow::mediaPlayer(const std::string& name)
+{
+    return *controls_.mediaPlayers.at(name);
+}
 
 } // namespace tunelode::qt

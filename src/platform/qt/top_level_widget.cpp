@@ -8,20 +8,14 @@ namespace tunelode::qt {
 
 TopLevelWidget::TopLevelWidget() = default;
 
-void TopLevelWidget::setDefaultButton(QPushButton* button)
-{
-    defaultButton_ = button;
-}
+void TopLevelWidget::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
 
 void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler)
 {
     onCloseRequest_ = std::move(handler);
 }
 
-void TopLevelWidget::setResizeHandler(std::function<void()> handler)
-{
-    onResize_ = std::move(handler);
-}
+void TopLevelWidget::setResizeHandler(std::function<void()> handler) { onResize_ = std::move(handler); }
 
 void TopLevelWidget::closeEvent(QCloseEvent* event)
 {

@@ -19,10 +19,7 @@ double screenDpi(bool horizontal)
     return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
 }
 
-int scale(int value, double factor)
-{
-    return static_cast<int>(std::lround(value * factor));
-}
+int scale(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace tunelode::qt {
 // screen's logical DPI: 15 twips per pixel at 96 DPI.
 class Twips {
 public:
-    Twips();                              // the primary screen's DPI
+    Twips(); // the primary screen's DPI
     Twips(double dpiX, double dpiY);
 
     int toPixelsX(int twips) const;

@@ -16,10 +16,7 @@ namespace {
 using platform::ControlKind;
 using platform::ControlLayout;
 
-QString qtText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString qtText(const std::string& text) { return QString::fromStdString(text); }
 
 void applyFont(QWidget& widget, const platform::Font& font)
 {
@@ -107,8 +104,8 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
 
 bool takesFocus(ControlKind kind)
 {
-    return kind == ControlKind::PushButton || kind == ControlKind::ComboBox || kind == ControlKind::DriveList ||
-           kind == ControlKind::ListView;
+    return kind == ControlKind::PushButton || kind == ControlKind::ComboBox ||
+           kind == ControlKind::DriveList || kind == ControlKind::ListView;
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct WindowControls {
 // Builds the layout's controls as children of `window`, placed in pixels,
 // chained in tab order with the focus on the lowest tab index, and with the
 // default button registered for the Enter key.
-WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips);
+WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window,
+                             const Twips& twips);
 
 } // namespace tunelode::qt

@@ -28,10 +28,7 @@ std::wstring DeviceTypeOf(const std::wstring& path)
     return {};
 }
 
-bool Send(const std::wstring& command)
-{
-    return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0;
-}
+bool Send(const std::wstring& command) { return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0; }
 
 } // namespace
 

@@ -23,8 +23,8 @@ std::string RegistrySettingsStore::read(const std::string& application, const st
     const std::wstring subKey = SubKey(application, section);
     const std::wstring name = Widen(key);
     DWORD bytes = 0;
-    if (::RegGetValueW(HKEY_CURRENT_USER, subKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
-        ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, subKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
+                       &bytes) != ERROR_SUCCESS)
         return {};
     std::wstring value(bytes / sizeof(wchar_t), L'\0');
     if (::RegGetValueW(HKEY_CURRENT_USER, subKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(),
@@ -41,8 +41,8 @@ void RegistrySettingsStore::write(const std::string& application, const std::str
 {
     written_[{application, section, key}] = value;
     HKEY handle = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(application, section).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                          nullptr, &handle, nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(application, section).c_str(), 0, nullptr, 0,
+                          KEY_SET_VALUE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return;
     const std::wstring text = Widen(value);
     ::RegSetValueExW(handle, Widen(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),

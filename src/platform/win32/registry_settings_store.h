@@ -13,7 +13,8 @@ namespace tunelode::win32 {
 // when the registry refuses the write.
 class RegistrySettingsStore : public platform::SettingsStore {
 public:
-    std::string read(const std::string& application, const std::string& section, const std::string& key) override;
+    std::string read(const std::string& application, const std::string& section,
+                     const std::string& key) override;
     void write(const std::string& application, const std::string& section, const std::string& key,
                const std::string& value) override;
 

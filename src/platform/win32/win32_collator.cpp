@@ -17,8 +17,8 @@ std::string Win32Collator::sortKey(std::string_view utf8) const
     if (size <= 0)
         return {};
     std::string key(static_cast<std::size_t>(size), '\0');
-    ::LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, text.c_str(), length, reinterpret_cast<LPWSTR>(key.data()),
-                    size, nullptr, nullptr, 0);
+    ::LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, text.c_str(), length,
+                    reinterpret_cast<LPWSTR>(key.data()), size, nullptr, nullptr, 0);
     key.pop_back(); // the terminating zero
     return key;
 }

@@ -9,7 +9,8 @@ std::string WindowText(HWND handle)
     if (!handle)
         return {};
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
     return Narrow(text);
 }
 
@@ -19,10 +20,7 @@ void Win32Label::setText(const std::string& text)
         ::SetWindowTextW(handle_, Widen(text).c_str());
 }
 
-std::string Win32Label::text() const
-{
-    return WindowText(handle_);
-}
+std::string Win32Label::text() const { return WindowText(handle_); }
 
 void Win32PushButton::command(int code)
 {
@@ -32,10 +30,7 @@ void Win32PushButton::command(int code)
     run();
 }
 
-std::string Win32ComboBox::text() const
-{
-    return WindowText(handle_);
-}
+std::string Win32ComboBox::text() const { return WindowText(handle_); }
 
 void Win32ComboBox::setText(const std::string& text)
 {

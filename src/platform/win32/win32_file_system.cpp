@@ -48,8 +48,8 @@ public:
     {
         WIN32_FIND_DATAW first{};
         const std::wstring pattern = ExtendedPath(folder->native + "*");
-        HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch, nullptr,
-                                         FIND_FIRST_EX_LARGE_FETCH);
+        HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
         if (find == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND)
             return nullptr; // an empty drive root has no entry at all, not even "."
         return std::make_unique<Win32Folder>(find, first, std::move(folder));

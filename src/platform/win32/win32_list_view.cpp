@@ -27,10 +27,7 @@ Win32ListView::Win32ListView(HWND parent, int id, const platform::ControlLayout&
     ::SetWindowSubclass(handle_, SubclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-Win32ListView::~Win32ListView()
-{
-    release();
-}
+Win32ListView::~Win32ListView() { release(); }
 
 void Win32ListView::addColumns(const std::vector<platform::Column>& columns)
 {

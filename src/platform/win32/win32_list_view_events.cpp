@@ -33,8 +33,7 @@ bool Win32ListView::notify(const NMHDR& header, LRESULT& result)
         if (auto run = keyDown_)
             run(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -72,11 +71,8 @@ LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wPa
     case WM_RBUTTONDOWN:
         self->pressed(platform::RightButton, point);
         return 0; // no drag detection and no NM_RCLICK: the press was the event
-    case WM_MBUTTONDOWN:
-        self->pressed(platform::MiddleButton, point);
-        return 0;
-    default:
-        break;
+    case WM_MBUTTONDOWN: self->pressed(platform::MiddleButton, point); return 0;
+    default: break;
     }
     return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }

@@ -11,7 +11,8 @@ namespace {
 int ShowBox(const std::string& title, const std::string& prompt, UINT type)
 {
     const HWND owner = ::GetActiveWindow();
-    return ::MessageBoxW(owner, Widen(prompt).c_str(), Widen(title).c_str(), type | (owner ? 0 : MB_TASKMODAL));
+    return ::MessageBoxW(owner, Widen(prompt).c_str(), Widen(title).c_str(),
+                         type | (owner ? 0 : MB_TASKMODAL));
 }
 
 } // namespace

@@ -29,15 +29,15 @@ DWORD ExStyleOf(platform::WindowKind kind)
 // Dialogs are owned by one hidden window, which keeps them off the taskbar.
 HWND DialogOwner()
 {
-    static const HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                                nullptr, nullptr);
+    static const HWND owner =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     return owner;
 }
 
 void SetIcon(HWND handle, int size, WPARAM which)
 {
-    HANDLE icon = ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TUNELODE_ICON), IMAGE_ICON, size, size,
-                               LR_SHARED);
+    HANDLE icon = ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TUNELODE_ICON), IMAGE_ICON, size,
+                               size, LR_SHARED);
     if (icon)
         ::SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
 }
@@ -71,8 +71,8 @@ Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twip
     ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
     const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
     handle_ = ::CreateWindowExW(ExStyleOf(kind_), className, Widen(layout.title).c_str(), StyleOf(kind_),
-                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
-                                owner, nullptr, ::GetModuleHandleW(nullptr), this);
+                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                                outer.bottom - outer.top, owner, nullptr, ::GetModuleHandleW(nullptr), this);
     ::SetWindowLongPtrW(handle_, isDialogSlot, kind_ != platform::WindowKind::Main);
     if (layout.hasOwnIcon) {
         SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
@@ -81,10 +81,7 @@ Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twip
     controls_ = BuildControls(handle_, layout, twips);
 }
 
-Win32Window::~Win32Window()
-{
-    close();
-}
+Win32Window::~Win32Window() { close(); }
 
 void Win32Window::setTitle(const std::string& title)
 {
@@ -92,10 +89,7 @@ void Win32Window::setTitle(const std::string& title)
         ::SetWindowTextW(handle_, Widen(title).c_str());
 }
 
-std::string Win32Window::title() const
-{
-    return WindowText(handle_);
-}
+std::string Win32Window::title() const { return WindowText(handle_); }
 
 void Win32Window::placeBeforeShowing()
 {
@@ -152,10 +146,7 @@ void Win32Window::close()
     controls_.deleteFonts();
 }
 
-bool Win32Window::isVisible() const
-{
-    return handle_ && ::IsWindowVisible(handle_);
-}
+bool Win32Window::isVisible() const { return handle_ && ::IsWindowVisible(handle_); }
 
 int Win32Window::innerWidthTwips() const
 {
@@ -172,8 +163,14 @@ int Win32Window::innerHeightTwips() const
 platform::Label& Win32Window::label(const std::string& name) { return *controls_.labels.at(name); }
 platform::PushButton& Win32Window::button(const std::string& name) { return *controls_.buttons.at(name); }
 platform::ComboBox& Win32Window::comboBox(const std::string& name) { return *controls_.comboBoxes.at(name); }
-platform::DriveList& Win32Window::driveList(const std::string& name) { return *controls_.driveLists.at(name); }
+platform::DriveList& Win32Window::driveList(const std::string& name)
+{
+    return *controls_.driveLists.at(name);
+}
 platform::ListView& Win32Window::listView(const std::string& name) { return *controls_.listViews.at(name); }
-platform::MediaPlayer& Win32Window::mediaPlayer(const std::string& name) { return *controls_.mediaPlayers.at(name); }
+platform::MediaPlayer& Win32Window::mediaPlayer(const std::string& name)
+{
+    return *controls_.mediaPlayers.at(name);
+}
 
 } // namespace tunelode::win32

@@ -64,9 +64,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID:
         return controls_.defaultButtonId ? MAKELRESULT(controls_.defaultButtonId, DC_HASDEFID) : 0;
-    case WM_SIZE:
-        Run(resize_);
-        return 0;
+    case WM_SIZE: Run(resize_); return 0;
     case WM_CLOSE: // the window stays open: the handler decides
         Run(closeRequest_);
         return 0;
@@ -85,8 +83,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return ::DefWindowProcW(handle_, message, wParam, lParam);
 }

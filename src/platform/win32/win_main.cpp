@@ -17,9 +17,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     win32::Win32DriveCatalog drives;
     win32::Win32FileActions files;
     win32::Win32Collator collator;
-    platform::Services services{toolkit.windows(), toolkit.messages(), toolkit.program(),
-                                toolkit.pump(),    toolkit.settings(), fileSystem,
-                                drives,            files,              collator,
+    platform::Services services{toolkit.windows(),
+                                toolkit.messages(),
+                                toolkit.program(),
+                                toolkit.pump(),
+                                toolkit.settings(),
+                                fileSystem,
+                                drives,
+                                files,
+                                collator,
                                 win32::UserNumberLocale()};
     app::Main mainWindow(services);
     mainWindow.Start();

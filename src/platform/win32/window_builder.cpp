@@ -67,34 +67,36 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         using platform::ControlKind;
         switch (c.kind) {
         case ControlKind::Label:
-            handle = CreateChild(parent, L"STATIC", text, visible | SS_NOPREFIX | LabelWrapStyle(c, twips), id, x, y,
-                                 width, height);
+            handle = CreateChild(parent, L"STATIC", text, visible | SS_NOPREFIX | LabelWrapStyle(c, twips),
+                                 id, x, y, width, height);
             control = (controls.labels[c.name] = std::make_unique<Win32Label>(handle)).get();
             break;
         case ControlKind::PushButton:
             handle = CreateChild(parent, L"BUTTON", text,
-                                 visible | WS_TABSTOP | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id, x, y,
-                                 width, height);
+                                 visible | WS_TABSTOP | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id,
+                                 x, y, width, height);
             if (c.isDefault)
                 controls.defaultButtonId = id;
             control = (controls.buttons[c.name] = std::make_unique<Win32PushButton>(handle)).get();
             break;
         case ControlKind::ComboBox:
-            handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                                 id, x, y, width, height * (comboDropDownRows + 1));
+            handle = CreateChild(parent, L"COMBOBOX", L"",
+                                 visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, id, x, y,
+                                 width, height * (comboDropDownRows + 1));
             for (const std::string& item : c.items)
                 ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
             ::SetWindowTextW(handle, text.c_str());
             control = (controls.comboBoxes[c.name] = std::make_unique<Win32ComboBox>(handle)).get();
             break;
         case ControlKind::DriveList:
-            handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, id, x,
-                                 y, width, height * (comboDropDownRows + 1));
+            handle =
+                CreateChild(parent, L"COMBOBOX", L"", visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                            id, x, y, width, height * (comboDropDownRows + 1));
             control = (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get();
             break;
         case ControlKind::Line:
-            handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y, std::max(width, 1),
-                                 std::max(height, 2));
+            handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y,
+                                 std::max(width, 1), std::max(height, 2));
             break;
         case ControlKind::ListView: {
             auto list = std::make_unique<Win32ListView>(parent, id, c, twips);
@@ -127,7 +129,8 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
     for (const Created& c : created) {
         ::SetWindowPos(c.handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = c.handle;
-        if (!controls.firstInTabOrder && c.tabIndex >= 0 && (::GetWindowLongW(c.handle, GWL_STYLE) & WS_TABSTOP))
+        if (!controls.firstInTabOrder && c.tabIndex >= 0 &&
+            (::GetWindowLongW(c.handle, GWL_STYLE) & WS_TABSTOP))
             controls.firstInTabOrder = c.handle;
     }
     return controls;

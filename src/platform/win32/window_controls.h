@@ -24,8 +24,8 @@ struct WindowControls {
     std::map<std::string, std::unique_ptr<MciPlayer>> mediaPlayers;
     std::map<HWND, ChildControl*> byHandle;
     std::vector<ChildControl*> all;
-    std::vector<HFONT> fonts;      // owned; deleted after the window is gone
-    int defaultButtonId = 0;       // 0: no default push button
+    std::vector<HFONT> fonts; // owned; deleted after the window is gone
+    int defaultButtonId = 0;  // 0: no default push button
     HWND firstInTabOrder = nullptr;
 
     WindowControls() = default;

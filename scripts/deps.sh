@@ -9,6 +9,7 @@ packages=(
   xvfb xauth locales
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont
+  pulseaudio pulseaudio-utils
 )
 if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
   mapfile -t extra < <(grep -v '^#' "$(dirname "$0")/deps-extra.txt" | grep .)

@@ -46,14 +46,25 @@ bool writeBytes(const std::string& path, const std::string& bytes)
     return static_cast<bool>(file);
 }
 
-bool writeWav(const std::string& path, int ms)
+bool writeWav(const std::string& path, int ms) { return writeWavTone(path, ms, 440); }
+
+bool writeWavTone(const std::string& path, int ms, double frequency)
+{
+    return writeWavTones(path, {{ms, frequency}});
+}
+
+bool writeWavTones(const std::string& path, const std::vector<std::pair<int, double>>& tones)
 {
     constexpr std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(ms) * rate / 1000;
     std::string pcm;
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        const double phase = 2.0 * std::numbers::pi * 440.0 * i / rate;
-        putLittle(pcm, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000.0 * std::sin(phase))), 2);
+    double phase = 0; // carried on, so that the tones join without a click
+    for (const auto& [ms, frequency] : tones) {
+        const auto samples = static_cast<std::uint32_t>(ms) * rate / 1000;
+        for (std::uint32_t i = 0; i < samples; ++i) {
+            putLittle(pcm, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000.0 * std::sin(phase))),
+                      2);
+            phase += 2.0 * std::numbers::pi * frequency / rate;
+        }
     }
     std::string wav = "RIFF";
     putLittle(wav, static_cast<std::uint32_t>(36 + pcm.size()), 4);
@@ -83,6 +94,25 @@ bool writeMp3(const std::string& path, int ms)
     return writeBytes(path, mp3);
 }
 
+namespace {
+
+// A format 0 Standard MIDI File around one track's events.
+std::string midiFile(std::string track, std::uint32_t ticksPerQuarter)
+{
+    putVariableLength(track, 0);
+    track += std::string("\xFF\x2F\x00", 3); // end of track
+    std::string midi = "MThd";
+    putBig(midi, 6, 4);
+    putBig(midi, 0, 2); // format 0: one track
+    putBig(midi, 1, 2);
+    putBig(midi, ticksPerQuarter, 2);
+    midi += "MTrk";
+    putBig(midi, static_cast<std::uint32_t>(track.size()), 4);
+    return midi + track;
+}
+
+} // namespace
+
 bool writeMidi(const std::string& path, int ms)
 {
     constexpr std::uint32_t ticksPerNote = 96; // one quarter note: 0.5 s at the default tempo
@@ -96,35 +126,55 @@ bool writeMidi(const std::string& path, int ms)
         putVariableLength(track, ticksPerNote);
         track += {'\x80', key, '\x00'};
     }
-    putVariableLength(track, 0);
-    track += std::string("\xFF\x2F\x00", 3); // end of track
-
-    std::string midi = "MThd";
-    putBig(midi, 6, 4);
-    putBig(midi, 0, 2); // format 0: one track
-    putBig(midi, 1, 2);
-    putBig(midi, ticksPerNote, 2);
-    midi += "MTrk";
-    putBig(midi, static_cast<std::uint32_t>(track.size()), 4);
-    return writeBytes(path, midi + track);
+    return writeBytes(path, midiFile(track, ticksPerNote));
 }
 
-bool writeWma(const std::string& path, int ms)
+bool writeMidiNote(const std::string& path, int key, int ms)
+{
+    constexpr std::uint32_t ticksPerSecond = 192; // two quarter notes a second at the default tempo
+    std::string track;
+    putVariableLength(track, 0);
+    track += "\xC0\x49"; // program 73: flute
+    putVariableLength(track, 0);
+    track += {'\x90', static_cast<char>(key), '\x64'};
+    putVariableLength(track, static_cast<std::uint32_t>(ms) * ticksPerSecond / 1000);
+    track += {'\x80', static_cast<char>(key), '\x00'};
+    return writeBytes(path, midiFile(track, ticksPerSecond / 2));
+}
+
+namespace {
+
+// A 440 Hz tone through a GStreamer encoder and muxer, by gst-launch-1.0.
+bool encodeTone(const std::string& path, int ms, const QStringList& encoder)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (tool.isEmpty())
         return false;
-    // audiotestsrc makes 1024-sample buffers at 44.1 kHz.
+    // audiotestsrc makes 1024-sample buffers at 44.1 kHz, a 440 Hz sine.
     const int buffers = ms * 441 / 10240 + 1;
-    QProcess encoder;
-    encoder.start(tool,
-                  {QStringLiteral("-q"), QStringLiteral("audiotestsrc"),
-                   QStringLiteral("num-buffers=%1").arg(buffers), QStringLiteral("!"),
-                   QStringLiteral("audioconvert"), QStringLiteral("!"), QStringLiteral("avenc_wmav2"),
-                   QStringLiteral("!"), QStringLiteral("asfmux"), QStringLiteral("!"),
-                   QStringLiteral("filesink"), QStringLiteral("location=") + QString::fromStdString(path)});
-    return encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit &&
-           encoder.exitCode() == 0 && std::ifstream(path, std::ios::ate).tellg() > 0;
+    QStringList arguments = {
+        QStringLiteral("-q"), QStringLiteral("audiotestsrc"), QStringLiteral("num-buffers=%1").arg(buffers),
+        QStringLiteral("!"),  QStringLiteral("audioconvert"), QStringLiteral("!")};
+    arguments += encoder;
+    arguments += {QStringLiteral("!"), QStringLiteral("filesink"),
+                  QStringLiteral("location=") + QString::fromStdString(path)};
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0 && std::ifstream(path, std::ios::ate).tellg() > 0;
+}
+
+} // namespace
+
+bool writeWma(const std::string& path, int ms)
+{
+    return encodeTone(path, ms,
+                      {QStringLiteral("avenc_wmav2"), QStringLiteral("!"), QStringLiteral("asfmux")});
+}
+
+bool writeMp3Tone(const std::string& path, int ms)
+{
+    return encodeTone(path, ms, {QStringLiteral("lamemp3enc")});
 }
 
 } // namespace tunelode::media_test

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tunelode::media_test {
 
@@ -10,6 +12,10 @@ namespace tunelode::media_test {
 
 // A 440 Hz tone, 16-bit mono PCM at 8 kHz, `ms` long (whole milliseconds).
 bool writeWav(const std::string& path, int ms);
+// The same at another frequency.
+bool writeWavTone(const std::string& path, int ms, double frequency);
+// Tones one after the other: each a length in milliseconds and a frequency.
+bool writeWavTones(const std::string& path, const std::vector<std::pair<int, double>>& tones);
 
 // Silent MPEG-1 Layer III frames (32 kHz, 32 kbit/s, mono, 36 ms each), as
 // many as fill `ms`: the frames are valid, their audio is all zero.
@@ -18,9 +24,18 @@ bool writeMp3(const std::string& path, int ms);
 // A Standard MIDI File of half-second piano notes, `ms` rounded up to notes.
 bool writeMidi(const std::string& path, int ms);
 
-// A WMA 2 file of a tone, encoded by gst-launch-1.0 (package
+// A Standard MIDI File of one flute note held for `ms`: a nearly pure tone
+// at the note's pitch. Key 72 is the C above middle C, 523.25 Hz.
+bool writeMidiNote(const std::string& path, int key, int ms);
+inline constexpr double key72Frequency = 523.25;
+
+// A WMA 2 file of a 440 Hz tone, encoded by gst-launch-1.0 (package
 // gstreamer1.0-tools); false when that tool or its encoder is missing.
 bool writeWma(const std::string& path, int ms);
+
+// An MP3 file of a 440 Hz tone, encoded the same way (the encoder is in
+// gstreamer1.0-plugins-good).
+bool writeMp3Tone(const std::string& path, int ms);
 
 // A file of the given bytes.
 bool writeBytes(const std::string& path, const std::string& bytes);

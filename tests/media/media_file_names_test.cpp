@@ -3,6 +3,9 @@
 #include "audio_fixtures.h"
 #include "media_test_support.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -65,10 +68,14 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
     ASSERT_TRUE(writeBytes(folder.path("cut.wav"), "RIFF\x24\x00\x01\x00WAVEfmt "));
     ASSERT_TRUE(writeBytes(folder.path("words\xE9.wma"), "not a song at all\n"));
     ASSERT_TRUE(std::filesystem::create_directory(folder.path("folder.wav")));
+    // Opening a FIFO for reading waits for a writer; none ever comes.
+    ASSERT_EQ(::mkfifo(folder.path("fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink(good, folder.path("link.wav"));
+    const Watchdog watchdog(std::chrono::seconds(120), "the player blocked on a file it cannot play");
 
     qt::QtMediaPlayer player;
     for (const std::string name : {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav",
-                                   "words\xE9.wma", "folder.wav"}) {
+                                   "words\xE9.wma", "folder.wav", "fifo.wav", "link.wav"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.path(name);
         player.setFileName(path);

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QUrl>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tunelode::qt {
 
@@ -30,7 +32,7 @@ void QtMediaPlayer::setFileName(const std::string& nativePath)
 void QtMediaPlayer::start()
 {
     player_.reset();
-    openedByBytes_.reset();
+    openedFile_.reset();
     player_ = std::make_unique<QMediaPlayer>(this);
     player_->setAudioOutput(&output_);
     // Queued: the handler may destroy the player that sent the signal.
@@ -54,27 +56,25 @@ void QtMediaPlayer::restartIfEndedUnplayed()
 
 std::string QtMediaPlayer::fileName() const { return fileName_; }
 
+// The player reads the file through a descriptor opened here, never by
+// name: the open neither blocks (a FIFO would wait for a writer) nor follows a
+// link, and anything but a regular file is left unplayed. The name still
+// hints at the format.
 void QtMediaPlayer::open(const std::string& nativePath)
 {
-    const QByteArray bytes = QByteArray::fromStdString(nativePath);
-    const QString name = QFile::decodeName(bytes);
-    if (QFile::encodeName(name) == bytes) {
-        player_->setSource(QUrl::fromLocalFile(name));
+    const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return;
     }
-    // The name holds bytes that are not text in the locale; any URL made from
-    // it would name another file. Open the file by its bytes and hand the
-    // player the open file instead (the URL only hints at the format).
-    std::FILE* file = std::fopen(nativePath.c_str(), "rb");
-    if (!file)
-        return;
-    auto opened = std::make_unique<QFile>();
-    if (!opened->open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        std::fclose(file);
-        return;
-    }
-    openedByBytes_ = std::move(opened);
-    player_->setSourceDevice(openedByBytes_.get(), QUrl::fromLocalFile(name));
+    openedFile_ = std::move(file);
+    player_->setSourceDevice(openedFile_.get(),
+                             QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(nativePath))));
 }
 
 } // namespace tunelode::qt

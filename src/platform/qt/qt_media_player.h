@@ -16,8 +16,10 @@ namespace tunelode::qt {
 // - setFileName opens the named file afresh and plays it from the start, also
 //   when it is the name already held.
 // - fileName gives back the name last written, whether or not it played.
-// - A file that cannot be played stays silent: no message, no waiting; the
-//   next write plays normally.
+// - Only a regular file is played, reached without following a link at its
+//   name; opening it never blocks. Anything else (missing, a folder, a FIFO,
+//   a device, a link, a file of no known format) stays silent: no message,
+//   no waiting; the next write plays normally.
 // - Destroying the object ends playback and closes the file.
 // Each start makes a new QMediaPlayer, a child of this object (none before
 // the first write); the QAudioOutput is a child too and stays.
@@ -39,7 +41,7 @@ private:
     int restartsLeft_ = 0;
     // Declared before the player so that the player is destroyed first and
     // never reads a closed file.
-    std::unique_ptr<QFile> openedByBytes_;
+    std::unique_ptr<QFile> openedFile_;
     QAudioOutput output_;
     std::unique_ptr<QMediaPlayer> player_;
 };

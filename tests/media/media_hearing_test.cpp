@@ -1,0 +1,173 @@
+// The player heard: the real player plays generated files to the tests' own
+// sound server, whose null sink's monitor is recorded, and the recording is
+// checked for the tone each file holds, and for silence after Stop.
+#include "actions/play_file.h"
+#include "audio_fixtures.h"
+#include "media_test_support.h"
+#include "qt/qt_window.h"
+#include "qt/qt_window_factory.h"
+#include "sink_recorder.h"
+#include "tone_analysis.h"
+
+#include <QPushButton>
+
+#include <iostream>
+#include <memory>
+
+namespace tunelode::media_test {
+namespace {
+
+using sound_test::DominantFrequency;
+using sound_test::LastSoundAt;
+using sound_test::Loudness;
+using sound_test::silenceBelow;
+
+class Hearing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (*SinkRecorder::whyUnavailable())
+            GTEST_SKIP() << SinkRecorder::whyUnavailable();
+        recorder_ = std::make_unique<SinkRecorder>();
+        ASSERT_TRUE(recorder_->started()) << "parec did not start recording";
+    }
+
+    // The strongest frequency heard over the next `ms`.
+    double frequencyHeardFor(int ms)
+    {
+        const std::int64_t from = recorder_->now();
+        recorder_->keepRecording(ms);
+        return DominantFrequency(recorder_->samples(from, recorder_->now()), SinkRecorder::sampleRate, 100,
+                                 2000);
+    }
+
+    // Whether `frequency` is heard (within 10 Hz) in some quarter second
+    // before the patience runs out.
+    bool hears(double frequency)
+    {
+        return eventually([&] { return std::abs(frequencyHeardFor(250) - frequency) < 10; });
+    }
+
+    // Seconds from `stop()` to the last sound recorded, over the 1.5 s after
+    // it; the recording's own latency (20 ms asked) counts in. Also checks
+    // that the player was heard right before.
+    double secondsToSilence(const std::function<void()>& stop)
+    {
+        recorder_->keepRecording(250);
+        const std::int64_t stoppedAt = recorder_->now();
+        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * silenceBelow)
+            << "nothing was heard before the stop";
+        stop();
+        recorder_->keepRecording(1500);
+        const auto after = recorder_->samples(stoppedAt, recorder_->now());
+        EXPECT_GE(after.size(), std::size_t(Samples(1400)));
+        return Seconds(LastSoundAt(after) + 1);
+    }
+
+    ScratchFolder folder_;
+    std::unique_ptr<SinkRecorder> recorder_;
+};
+
+struct Tone {
+    const char* file;
+    bool (*write)(const std::string& path, int ms);
+    double frequency;
+};
+
+void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
+
+class FormatHeard : public Hearing, public ::testing::WithParamInterface<Tone> {};
+
+TEST_P(FormatHeard, AtItsFrequency)
+{
+    const Tone& tone = GetParam();
+    const std::string path = folder_.path(tone.file);
+    ASSERT_TRUE(tone.write(path, 4000));
+
+    qt::QtMediaPlayer player;
+    player.setFileName(path);
+    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 300); }))
+        << describe(backendOf(player));
+    const double heard = frequencyHeardFor(1500);
+    std::cout << tone.file << ": heard " << heard << " Hz, expected " << tone.frequency << " Hz\n";
+    EXPECT_NEAR(heard, tone.frequency, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatHeard,
+    ::testing::Values(Tone{"tone.wav", writeWav, 440}, Tone{"tone.mp3", writeMp3Tone, 440},
+                      Tone{"tone.wma", writeWma, 440},
+                      Tone{"c5.mid", [](const std::string& p, int ms) { return writeMidiNote(p, 72, ms); },
+                           key72Frequency}),
+    [](const auto& instance) {
+        const std::string file = instance.param.file;
+        return file.substr(file.find('.') + 1);
+    });
+
+// The player window as the user drives it: Play, Replay, Play on another
+// row, then Stop; and the close box of a second window.
+class WindowHeard : public Hearing {
+protected:
+    app::FileList::Row row(const std::string& name)
+    {
+        app::FileList::Row row;
+        row.text = name;
+        row.folder = std::make_shared<platform::Folder>(platform::Folder{"C:\\music", folder_.root() + "/"});
+        return row;
+    }
+    static QWidget* widgetOf(actions::PlayFile& player)
+    {
+        return dynamic_cast<qt::QtWindow&>(player.window()).widget();
+    }
+    static void click(actions::PlayFile& player, const char* button)
+    {
+        widgetOf(player)->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+
+    qt::QtWindowFactory windows_;
+};
+
+TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
+{
+    // The first file opens with a second of 330 Hz, then holds 440 Hz: hearing
+    // 330 Hz again means playback went back to the beginning.
+    ASSERT_TRUE(writeWavTones(folder_.path("first.wav"), {{1000, 330}, {9000, 440}}));
+    ASSERT_TRUE(writeWavTone(folder_.path("second.wav"), 10000, 660));
+    const app::FileList::Row first = row("first.wav"), second = row("second.wav");
+
+    actions::PlayFile player(windows_, first);
+    player.Show();
+    player.Play(first);
+    EXPECT_TRUE(hears(330)) << "the opening of the first file";
+    EXPECT_TRUE(hears(440)) << "the rest of the first file";
+
+    click(player, "cmdReplay");
+    EXPECT_TRUE(hears(330)) << "Replay: the opening again";
+    EXPECT_TRUE(hears(440));
+
+    player.Play(second);
+    EXPECT_TRUE(hears(660)) << "Play on another row: the other file";
+
+    const double silentAfter = secondsToSilence([&] { click(player, "cmdStop"); });
+    std::cout << "Stop: silent after " << silentAfter << " s\n";
+    EXPECT_LT(silentAfter, 0.5);
+    EXPECT_FALSE(player.isOpen());
+}
+
+TEST_F(WindowHeard, CloseBoxSilences)
+{
+    ASSERT_TRUE(writeWav(folder_.path("song.wav"), 10000));
+    const app::FileList::Row song = row("song.wav");
+    actions::PlayFile player(windows_, song);
+    player.Show();
+    player.Play(song);
+    ASSERT_TRUE(hears(440));
+
+    const double silentAfter = secondsToSilence([&] { widgetOf(player)->close(); });
+    std::cout << "Close box: silent after " << silentAfter << " s\n";
+    EXPECT_LT(silentAfter, 0.5);
+    EXPECT_FALSE(player.isOpen());
+}
+
+} // namespace
+} // namespace tunelode::media_test

@@ -1,6 +1,6 @@
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
-#include "bench_tree.h"
+#include "bench/bench_tree.h"
 
 #include <fcntl.h>
 #include <spawn.h>

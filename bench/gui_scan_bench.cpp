@@ -7,12 +7,12 @@
 // Usage: gui_scan_bench [ROOT] [ROUNDS]. ROOT as for walk_bench.
 
 #include "app/main_window.h"
-#include "bench_support.h"
-#include "posix/posix_collator.h"
-#include "posix/posix_file_actions.h"
-#include "posix/posix_file_system.h"
-#include "qt/qt_platform.h"
-#include "qt/qt_window.h"
+#include "bench/bench_support.h"
+#include "platform/posix/posix_collator.h"
+#include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

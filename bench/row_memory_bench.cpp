@@ -1,11 +1,11 @@
-// Peak memory per row of the main window's list: fills app::FileList the way
+// Peak memory per row of the main window's list: fills list::FileList the way
 // the scan engine does (ten rows per folder, sharing the folder object) and
 // reads the process's peak resident size before and after.
 //
 // Usage: row_memory_bench [ROWS]   (default 200000)
 
-#include "app/file_list.h"
-#include "posix/posix_collator.h"
+#include "list/file_list.h"
+#include "platform/posix/posix_collator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     const long rows = argc > 1 ? std::max(1L, std::atol(argv[1])) : 200'000;
 
     posix::PosixCollator collator;
-    app::FileList list(collator);
+    list::FileList list(collator);
     const long peakBefore = StatusKiB("VmHWM:");
     const long residentBefore = StatusKiB("VmRSS:");
 

@@ -3,9 +3,9 @@
 //
 // Usage: sort_bench [ROWS] [ROUNDS]; 200,000 rows in 20,000 folders by default.
 
-#include "app/file_list.h"
-#include "bench_support.h"
-#include "posix/posix_collator.h"
+#include "bench/bench_support.h"
+#include "list/file_list.h"
+#include "platform/posix/posix_collator.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     posix::PosixCollator collator;
-    app::FileList list(collator);
+    list::FileList list(collator);
     std::mt19937 random(20260101);
     std::vector<platform::FolderRef> folders;
     for (std::size_t f = 0; f < rows / 10; ++f)

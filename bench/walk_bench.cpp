@@ -6,8 +6,8 @@
 // does not exist, and kept for later runs; by default it is a folder in the
 // temporary folder.
 
-#include "bench_support.h"
-#include "posix/posix_file_system.h"
+#include "bench/bench_support.h"
+#include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Tunelode: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
-#include "posix/posix_collator.h"
-#include "posix/posix_drive_catalog.h"
-#include "posix/posix_file_actions.h"
-#include "posix/posix_file_system.h"
-#include "posix/user_number_locale.h"
-#include "qt/display_check.h"
-#include "qt/qt_platform.h"
+#include "platform/posix/posix_collator.h"
+#include "platform/posix/posix_drive_catalog.h"
+#include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/user_number_locale.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/qt_platform.h"
 
 #include <cstdio>
 

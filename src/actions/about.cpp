@@ -1,7 +1,6 @@
 #include "actions/about.h"
 
 #include "actions/about_layout.h"
-#include "app/main_window.h"
 
 namespace tunelode::actions {
 
@@ -16,13 +15,3 @@ void About::ShowModal() { window_->showModal(); }
 void About::cmdOk_Click() { window_->close(); }
 
 } // namespace tunelode::actions
-
-namespace tunelode::app {
-
-void Main::mnuAbout_Click()
-{
-    actions::About about(services_.windows);
-    about.ShowModal();
-}
-
-} // namespace tunelode::app

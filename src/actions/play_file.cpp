@@ -1,30 +1,29 @@
 #include "actions/play_file.h"
 
 #include "actions/play_file_layout.h"
-#include "app/main_window.h"
 
 namespace tunelode::actions {
 
-PlayFile::PlayFile(platform::WindowFactory& windows, const app::FileList::Row& selected)
+PlayFile::PlayFile(platform::WindowFactory& windows, const std::string& selectedPath)
     : window_(windows.create(PlayFileLayout()))
 {
     window_->button("cmdStop").onClick([this] { cmdStop_Click(); });
     window_->button("cmdReplay").onClick([this] { cmdReplay_Click(); });
     window_->onCloseRequest([this] { cmdStop_Click(); });
-    Form_Load(selected);
+    Form_Load(selectedPath);
 }
 
-void PlayFile::Form_Load(const app::FileList::Row& selected)
+void PlayFile::Form_Load(const std::string& selectedPath)
 {
-    window_->setTitle(PlayFileLayout().title + "[" + selected.fullPath() + "]");
+    window_->setTitle(PlayFileLayout().title + "[" + selectedPath + "]");
 }
 
 void PlayFile::Show() { window_->show(); }
 
-void PlayFile::Play(const app::FileList::Row& row)
+void PlayFile::Play(const std::string& text, const std::string& nativePath)
 {
-    window_->label("Playing").setText("Now playing " + row.text);
-    window_->mediaPlayer("Player").setFileName(row.nativePath());
+    window_->label("Playing").setText("Now playing " + text);
+    window_->mediaPlayer("Player").setFileName(nativePath);
 }
 
 void PlayFile::cmdReplay_Click()
@@ -40,18 +39,3 @@ void PlayFile::cmdStop_Click()
 }
 
 } // namespace tunelode::actions
-
-namespace tunelode::app {
-
-void Main::mnuPlay_Click()
-{
-    const FileList::Row* selected = list_.selectedRow();
-    if (!selected)
-        return;
-    if (!player_ || !player_->isOpen())
-        player_ = std::make_unique<actions::PlayFile>(services_.windows, *selected);
-    player_->Show();
-    player_->Play(*selected);
-}
-
-} // namespace tunelode::app

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/file_list.h"
 #include "platform/ui.h"
 
 #include <memory>
+#include <string>
 
 namespace tunelode::actions {
 
@@ -12,16 +12,18 @@ namespace tunelode::actions {
 // what it plays.
 class PlayFile {
 public:
-    // Creates the window hidden and runs its load step on `selected`.
-    PlayFile(platform::WindowFactory& windows, const app::FileList::Row& selected);
+    // Creates the window hidden and runs its load step on the selected file's
+    // full path as the list shows it.
+    PlayFile(platform::WindowFactory& windows, const std::string& selectedPath);
     PlayFile(const PlayFile&) = delete;
     PlayFile& operator=(const PlayFile&) = delete;
 
     bool isOpen() const { return open_; }
     void Show();
-    void Play(const app::FileList::Row& row);
+    // Plays the file at `nativePath`, naming it by its display text.
+    void Play(const std::string& text, const std::string& nativePath);
 
-    void Form_Load(const app::FileList::Row& selected);
+    void Form_Load(const std::string& selectedPath);
     void cmdReplay_Click();
     void cmdStop_Click();
 

@@ -1,6 +1,6 @@
 #include "app/main_layout.h"
 
-#include "app/app_title.h"
+#include "scan/app_title.h"
 
 namespace tunelode::app {
 
@@ -12,7 +12,7 @@ const platform::WindowLayout& MainLayout()
         platform::WindowLayout l;
         l.name = "Main";
         l.kind = platform::WindowKind::Main;
-        l.title = std::string(AppTitle);
+        l.title = std::string(scan::AppTitle);
         l.clientWidth = 7965;
         l.clientHeight = 5760;
         l.hasOwnIcon = true;

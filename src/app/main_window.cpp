@@ -2,7 +2,7 @@
 
 #include "actions/play_file.h"
 #include "app/main_layout.h"
-#include "app/new_pattern.h"
+#include "scan/new_pattern.h"
 #include "scan/scan_drive.h"
 
 namespace tunelode::app {
@@ -39,8 +39,8 @@ void Main::Start()
 
 void Main::Form_Load()
 {
-    if (ReadNewPattern(services_.settings).empty())
-        WriteNewPattern(services_.settings, "0");
+    if (scan::ReadNewPattern(services_.settings).empty())
+        scan::WriteNewPattern(services_.settings, "0");
     OpenScanDialog();
 }
 
@@ -57,7 +57,7 @@ void Main::Form_Resize()
 
 void Main::Form_QueryUnload()
 {
-    WriteNewPattern(services_.settings, "0");
+    scan::WriteNewPattern(services_.settings, "0");
     services_.program.end();
 }
 

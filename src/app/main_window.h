@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_list.h"
+#include "list/file_list.h"
 #include "platform/services.h"
 #include "scan/scan_activity.h"
 #include "scan/scan_engine.h"
@@ -41,13 +41,13 @@ public:
     void mnuAbout_Click();
 
     platform::Window& window() { return *window_; }
-    FileList& list() { return list_; }
+    list::FileList& list() { return list_; }
 
 private:
     void OpenScanDialog();
 
     platform::Services& services_;
-    FileList list_;
+    list::FileList list_;
     std::unique_ptr<platform::Window> window_;
     scan::ScanEngine engine_; // the rescan's own engine state
     scan::ScanActivity activity_;

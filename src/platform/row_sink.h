@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folder.h"
+#include "platform/folder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "collator.h"
-#include "drive_catalog.h"
-#include "event_pump.h"
-#include "file_actions.h"
-#include "number_locale.h"
-#include "settings_store.h"
-#include "ui.h"
+#include "platform/collator.h"
+#include "platform/drive_catalog.h"
+#include "platform/event_pump.h"
+#include "platform/file_actions.h"
+#include "platform/number_locale.h"
+#include "platform/settings_store.h"
+#include "platform/ui.h"
 
 namespace tunelode::platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout.h"
-#include "window.h"
+#include "platform/layout.h"
+#include "platform/window.h"
 
 #include <memory>
 #include <string>

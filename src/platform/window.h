@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "list_view.h"
+#include "platform/controls.h"
+#include "platform/list_view.h"
 
 #include <functional>
 #include <string>

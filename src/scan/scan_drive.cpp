@@ -1,15 +1,15 @@
 #include "scan/scan_drive.h"
 
-#include "app/new_pattern.h"
-#include "scan/number_text.h"
+#include "scan/new_pattern.h"
 #include "scan/scan_drive_layout.h"
 #include "scan/scan_run.h"
 #include "scan/scan_selection.h"
 #include "scan/summary_title.h"
+#include "text/number_text.h"
 
 namespace tunelode::scan {
 
-ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow, app::FileList& list,
+ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow, list::FileList& list,
                      ScanActivity& activity)
     : services_(services), mainWindow_(mainWindow), list_(list), activity_(activity),
       window_(services.windows.create(ScanDriveLayout())),
@@ -29,7 +29,7 @@ void ScanDrive::cmdScan_Click()
         return; // one scan at a time
     ScanActivity::Claim claim(activity_);
 
-    const std::string newPattern = app::ReadNewPattern(services_.settings);
+    const std::string newPattern = ReadNewPattern(services_.settings);
     const std::string drive = DriveOfEntry(window_->driveList("Drives").currentText());
     const bool walked = RunListedScan(engine_, *window_, list_, services_.messages, drive,
                                       [this] { return window_->comboBox("Pattern").text(); });
@@ -48,13 +48,13 @@ void ScanDrive::cmdCancel_Click()
         engine_.requestStop();
         return;
     }
-    CloseAndHandBack(app::ReadNewPattern(services_.settings));
+    CloseAndHandBack(ReadNewPattern(services_.settings));
 }
 
 void ScanDrive::CloseAndHandBack(const std::string& newPattern)
 {
     window_->close();
-    if (ValueOfText(newPattern, services_.locale) == 1.0)
+    if (text::ValueOfText(newPattern, services_.locale) == 1.0)
         mainWindow_.show();
 }
 

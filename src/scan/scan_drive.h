@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_list.h"
+#include "list/file_list.h"
 #include "platform/services.h"
 #include "scan/scan_activity.h"
 #include "scan/scan_engine.h"
@@ -13,7 +13,7 @@ namespace tunelode::scan {
 // scan that fills the main window's list. Created afresh for each opening.
 class ScanDrive {
 public:
-    ScanDrive(platform::Services& services, platform::Window& mainWindow, app::FileList& list,
+    ScanDrive(platform::Services& services, platform::Window& mainWindow, list::FileList& list,
               ScanActivity& activity);
     ScanDrive(const ScanDrive&) = delete;
     ScanDrive& operator=(const ScanDrive&) = delete;
@@ -29,7 +29,7 @@ private:
 
     platform::Services& services_;
     platform::Window& mainWindow_;
-    app::FileList& list_;
+    list::FileList& list_;
     ScanActivity& activity_;
     std::unique_ptr<platform::Window> window_;
     ScanEngine engine_;

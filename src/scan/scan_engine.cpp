@@ -1,6 +1,6 @@
-#include "scan_engine.h"
+#include "scan/scan_engine.h"
 
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace tunelode::scan {
 
@@ -81,7 +81,8 @@ bool ScanEngine::ListFiles(platform::OpenFolder& folder, std::vector<std::string
 
 void ScanEngine::AddRow(platform::OpenFolder& folder, std::string_view name, std::uint64_t length)
 {
-    const std::size_t position = rows_.addRow(rows_.freeKeyNumber(), DisplayText(name), std::string(name));
+    const std::size_t position =
+        rows_.addRow(rows_.freeKeyNumber(), text::DisplayText(name), std::string(name));
     rows_.setSizeText(position, SizeTextAndAdd(length, style_, locale_, runningTotal_));
     rows_.setFolder(position, folder.folder());
 }

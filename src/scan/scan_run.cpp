@@ -4,7 +4,7 @@
 
 namespace tunelode::scan {
 
-bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, app::FileList& list,
+bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, list::FileList& list,
                    platform::MessageBoxes& messages, const std::string& drive,
                    const std::function<std::string()>& patternQuery)
 {

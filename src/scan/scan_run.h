@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_list.h"
+#include "list/file_list.h"
 #include "platform/ui.h"
 #include "scan/scan_engine.h"
 
@@ -14,7 +14,7 @@ namespace tunelode::scan {
 // default cursor after. Rows that arrived while the list was sorted are put
 // in order at the end. When the drive cannot be walked the user is told, and
 // the result is false.
-bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, app::FileList& list,
+bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, list::FileList& list,
                    platform::MessageBoxes& messages, const std::string& drive,
                    const std::function<std::string()>& patternQuery);
 

@@ -1,7 +1,7 @@
-#include "wildcard.h"
+#include "scan/wildcard.h"
 
-#include "case_fold.h"
-#include "utf8_text.h"
+#include "text/case_fold.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
         return;
     }
     for (std::size_t pos = 0; pos < utf8Pattern.size();) {
-        folded_ += FoldCase(NextCodePoint(utf8Pattern, pos));
+        folded_ += text::FoldCase(text::NextCodePoint(utf8Pattern, pos));
     }
     hasStar_ = folded_.find(U'*') != std::u32string::npos;
     startsWithStar_ = folded_.front() == U'*';
@@ -91,7 +91,7 @@ bool WildcardPattern::matches(std::string_view name) const
     }
     name_.clear();
     for (std::size_t pos = 0; pos < name.size();) {
-        name_ += FoldCase(NextCodePoint(name, pos));
+        name_ += text::FoldCase(text::NextCodePoint(name, pos));
     }
     const std::size_t n = name_.size();
     if (!hasStar_) {

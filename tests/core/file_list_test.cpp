@@ -1,11 +1,11 @@
-#include "app/file_list.h"
-#include "fake_services.h"
+#include "list/file_list.h"
+#include "tests/fakes/fake_services.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace tunelode::app {
+namespace tunelode::list {
 namespace {
 
 class FileListTest : public ::testing::Test {
@@ -84,4 +84,4 @@ TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
 }
 
 } // namespace
-} // namespace tunelode::app
+} // namespace tunelode::list

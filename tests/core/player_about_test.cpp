@@ -1,5 +1,5 @@
 #include "actions/about.h"
-#include "app_harness.h"
+#include "tests/fakes/app_harness.h"
 
 #include <gtest/gtest.h>
 

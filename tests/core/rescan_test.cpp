@@ -1,5 +1,5 @@
-#include "app/app_title.h"
-#include "app_harness.h"
+#include "scan/app_title.h"
+#include "tests/fakes/app_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,7 @@ TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays)
     ASSERT_EQ(h.messages.shown_.size(), 1u);
     EXPECT_EQ(h.messages.shown_[0].title, "Error!");
     EXPECT_EQ(h.messages.shown_[0].prompt, "An error occurred while trying to scan the drive C:\\");
-    EXPECT_EQ(h.mainWindow().title_, app::AppTitle);
+    EXPECT_EQ(h.mainWindow().title_, scan::AppTitle);
 }
 
 } // namespace

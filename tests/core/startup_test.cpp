@@ -1,5 +1,5 @@
-#include "app/app_title.h"
-#include "app_harness.h"
+#include "scan/app_title.h"
+#include "tests/fakes/app_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(StartUp, CancelLeavesAnEmptyMaximisedMainWindow)
     h.start(false);
     EXPECT_EQ(h.windows.find("ScanDrive"), nullptr); // the dialog is gone
     EXPECT_EQ(h.list().rowCount(), 0u);
-    EXPECT_EQ(h.mainWindow().title_, app::AppTitle);
+    EXPECT_EQ(h.mainWindow().title_, scan::AppTitle);
     EXPECT_TRUE(h.mainWindow().maximized_);
 }
 
@@ -69,7 +69,7 @@ TEST(StartUp, TitleCountsTheFilesAndMegabytesFound)
     h.addFile("Music/c.wav", 4000000);
     h.start();
     EXPECT_EQ(h.mainWindow().title_,
-              std::string(app::AppTitle) + "   - [2 files found - Consuming: 8.32" + kTitleTail);
+              std::string(scan::AppTitle) + "   - [2 files found - Consuming: 8.32" + kTitleTail);
     EXPECT_EQ(h.column(2), (std::vector<std::string>{"4.51 Mb", "3.81 Mb"}));
     EXPECT_EQ(h.column(1), (std::vector<std::string>{"C:\\Music", "C:\\Music"}));
 }
@@ -80,7 +80,7 @@ TEST(StartUp, TitleOfAScanThatFindsNothing)
     h.addFile("a.wav", 1000);
     h.start();
     EXPECT_EQ(h.mainWindow().title_,
-              std::string(app::AppTitle) + "   - [0 files found - Consuming: 0" + kTitleTail);
+              std::string(scan::AppTitle) + "   - [0 files found - Consuming: 0" + kTitleTail);
 }
 
 TEST(StartUp, TitleUsesTheLocaleDecimalSeparator)

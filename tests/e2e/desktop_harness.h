@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "fake_services.h"
-#include "posix/posix_collator.h"
-#include "posix/posix_file_actions.h"
-#include "posix/posix_file_system.h"
-#include "qt/qt_event_pump.h"
-#include "qt/qt_message_boxes.h"
-#include "qt/qt_program.h"
-#include "qt/qt_settings_store.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_factory.h"
+#include "platform/posix/posix_collator.h"
+#include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_program.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_window_factory.h"
+#include "tests/fakes/fake_services.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

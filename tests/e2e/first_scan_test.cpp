@@ -1,5 +1,5 @@
-#include "app/app_title.h"
-#include "desktop_harness.h"
+#include "scan/app_title.h"
+#include "tests/e2e/desktop_harness.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -34,7 +34,7 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->windowTitle().toStdString(),
-              std::string(app::AppTitle) +
+              std::string(scan::AppTitle) +
                   "   - [2 files found - Consuming: 8.32 Mb] - Right click for menu!");
     QTRY_COMPARE(h.shownRows(), 2);
     EXPECT_EQ(h.listView()->model()->index(0, 1).data().toString(), QStringLiteral("C:\\Music\\Jazz"));

@@ -1,4 +1,4 @@
-#include "desktop_harness.h"
+#include "tests/e2e/desktop_harness.h"
 
 #include <QMenu>
 #include <QMessageBox>

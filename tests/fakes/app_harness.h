@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "fake_services.h"
-#include "fake_ui.h"
-#include "memory_file_system.h"
-#include "scripted_pump.h"
+#include "tests/fakes/fake_services.h"
+#include "tests/fakes/fake_ui.h"
+#include "tests/fakes/memory_file_system.h"
+#include "tests/fakes/scripted_pump.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +49,7 @@ struct AppHarness {
 
     FakeWindow& mainWindow() { return *windows.find("Main"); }
     FakeListView& listView() { return mainWindow().listView("ListView1"); }
-    app::FileList& list() { return main->list(); }
+    list::FileList& list() { return main->list(); }
 
     std::vector<std::string> column(int c)
     {

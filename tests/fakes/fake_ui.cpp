@@ -1,4 +1,4 @@
-#include "fake_ui.h"
+#include "tests/fakes/fake_ui.h"
 
 #include <algorithm>
 

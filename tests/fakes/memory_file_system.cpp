@@ -1,4 +1,4 @@
-#include "memory_file_system.h"
+#include "tests/fakes/memory_file_system.h"
 
 #include <cctype>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "recording_pump.h"
+#include "tests/fakes/recording_pump.h"
 
 namespace tunelode::fakes {
 

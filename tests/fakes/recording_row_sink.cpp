@@ -1,4 +1,4 @@
-#include "recording_row_sink.h"
+#include "tests/fakes/recording_row_sink.h"
 
 #include <algorithm>
 #include <stdexcept>

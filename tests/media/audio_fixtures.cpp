@@ -1,4 +1,4 @@
-#include "audio_fixtures.h"
+#include "tests/media/audio_fixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // The player reaches exactly the named file, whatever bytes the name holds,
 // and shrugs off files it cannot play.
-#include "audio_fixtures.h"
-#include "media_test_support.h"
+#include "tests/media/audio_fixtures.h"
+#include "tests/media/media_test_support.h"
 
 #include <sys/stat.h>
 

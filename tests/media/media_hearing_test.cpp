@@ -2,12 +2,12 @@
 // sound server, whose null sink's monitor is recorded, and the recording is
 // checked for the tone each file holds, and for silence after Stop.
 #include "actions/play_file.h"
-#include "audio_fixtures.h"
-#include "media_test_support.h"
-#include "qt/qt_window.h"
-#include "qt/qt_window_factory.h"
-#include "sink_recorder.h"
-#include "tone_analysis.h"
+#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_window_factory.h"
+#include "tests/media/audio_fixtures.h"
+#include "tests/media/media_test_support.h"
+#include "tests/media/sink_recorder.h"
+#include "tests/sound/tone_analysis.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 // Real playback through Qt Multimedia: position, restart, end, destruction.
-#include "audio_fixtures.h"
-#include "media_test_support.h"
+#include "tests/media/audio_fixtures.h"
+#include "tests/media/media_test_support.h"
 
 #include <memory>
 

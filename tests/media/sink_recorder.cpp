@@ -1,4 +1,4 @@
-#include "sink_recorder.h"
+#include "tests/media/sink_recorder.h"
 
 #include <QStandardPaths>
 #include <QTest>

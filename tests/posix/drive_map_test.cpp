@@ -1,5 +1,5 @@
-#include "posix/drive_map.h"
-#include "posix/posix_drive_catalog.h"
+#include "platform/posix/drive_map.h"
+#include "platform/posix/posix_drive_catalog.h"
 
 #include <gtest/gtest.h>
 

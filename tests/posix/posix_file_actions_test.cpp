@@ -1,6 +1,6 @@
-#include "posix/posix_file_actions.h"
+#include "platform/posix/posix_file_actions.h"
 
-#include "temp_folder.h"
+#include "tests/posix/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "posix/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
-#include "recording_pump.h"
-#include "recording_row_sink.h"
-#include "temp_folder.h"
+#include "tests/fakes/recording_pump.h"
+#include "tests/fakes/recording_row_sink.h"
+#include "tests/posix/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "posix/posix_collator.h"
-#include "posix/user_number_locale.h"
+#include "platform/posix/posix_collator.h"
+#include "platform/posix/user_number_locale.h"
 
-#include "temp_folder.h"
+#include "tests/posix/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The report list over the application's model, through the real widgets.
-#include "list_model_stand_in.h"
 #include "platform/qt/list_tree_view.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/twips.h"
-#include "qt_test_support.h"
-#include "window_layouts.h"
+#include "tests/qt/list_model_stand_in.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/window_layouts.h"
 
 #include <QHeaderView>
 

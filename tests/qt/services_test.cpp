@@ -2,7 +2,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
-#include "qt_test_support.h"
+#include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

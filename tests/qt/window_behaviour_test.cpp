@@ -1,6 +1,6 @@
 // Keyboard, closing, modal loops, cursor and the context menu of a built window.
-#include "qt_test_support.h"
-#include "window_layouts.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/window_layouts.h"
 
 #include <QComboBox>
 #include <QCursor>

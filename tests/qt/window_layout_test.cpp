@@ -1,8 +1,8 @@
 // Windows built from layout data: pixels, texts, kinds, placement, icon.
 #include "platform/qt/app_icon.h"
 #include "platform/qt/twips.h"
-#include "qt_test_support.h"
-#include "window_layouts.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/window_layouts.h"
 
 #include <QComboBox>
 #include <QLabel>

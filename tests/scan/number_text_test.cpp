@@ -1,5 +1,5 @@
-#include "scan/number_text.h"
 #include "scan/size_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,10 @@
 
 namespace tunelode::scan {
 namespace {
+
+using text::ShortestText;
+using text::TwoDecimalText;
+using text::ValueOfText;
 
 const platform::NumberLocale kPoint{"."};
 const platform::NumberLocale kComma{","};

@@ -1,4 +1,4 @@
-#include "tone_analysis.h"
+#include "tests/sound/tone_analysis.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "fixture_drive.h"
+#include "tests/win32/fixture_drive.h"
 
 #include <windows.h>
 

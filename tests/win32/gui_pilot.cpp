@@ -1,4 +1,4 @@
-#include "gui_pilot.h"
+#include "tests/win32/gui_pilot.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Reading and operating the program's list view as a user would.
-#include "window_probe.h"
+#include "tests/win32/window_probe.h"
 
 #include <commctrl.h>
 

@@ -2,8 +2,8 @@
 // opens on the scan dialog with the current drive, scans into the maximised
 // main window, and closing the main window ends it with the hand-over
 // setting reset.
-#include "fixture_drive.h"
-#include "window_probe.h"
+#include "tests/win32/fixture_drive.h"
+#include "tests/win32/window_probe.h"
 
 #include <gtest/gtest.h>
 

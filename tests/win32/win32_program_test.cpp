@@ -2,16 +2,16 @@
 // the test answers the scan dialog, menus and message boxes from inside
 // their modal loops and checks what the windows show and what the files are.
 #include "app/main_window.h"
-#include "fixture_drive.h"
-#include "gui_pilot.h"
-#include "win32/user_number_locale.h"
-#include "win32/win32_collator.h"
-#include "win32/win32_drive_catalog.h"
-#include "win32/win32_file_actions.h"
-#include "win32/win32_file_system.h"
-#include "win32/win32_platform.h"
-#include "win32/win32_window.h"
-#include "window_probe.h"
+#include "platform/win32/user_number_locale.h"
+#include "platform/win32/win32_collator.h"
+#include "platform/win32/win32_drive_catalog.h"
+#include "platform/win32/win32_file_actions.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_window.h"
+#include "tests/win32/fixture_drive.h"
+#include "tests/win32/gui_pilot.h"
+#include "tests/win32/window_probe.h"
 
 #include <gtest/gtest.h>
 

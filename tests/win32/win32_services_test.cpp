@@ -1,12 +1,12 @@
 // The Win32 file system, file actions, settings, collation, number locale and
 // drive list, on the fixture drive U: and the Wine prefix's registry.
-#include "fixture_drive.h"
-#include "win32/registry_settings_store.h"
-#include "win32/user_number_locale.h"
-#include "win32/win32_collator.h"
-#include "win32/win32_drive_catalog.h"
-#include "win32/win32_file_actions.h"
-#include "win32/win32_file_system.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/user_number_locale.h"
+#include "platform/win32/win32_collator.h"
+#include "platform/win32/win32_drive_catalog.h"
+#include "platform/win32/win32_file_actions.h"
+#include "platform/win32/win32_file_system.h"
+#include "tests/win32/fixture_drive.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "window_probe.h"
+#include "tests/win32/window_probe.h"
 
 #include <commctrl.h>
 

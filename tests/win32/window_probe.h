@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui_pilot.h"
+#include "tests/win32/gui_pilot.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "drive_map.h"
+#include "platform/posix/drive_map.h"
 
 #include <algorithm>
 #include <array>

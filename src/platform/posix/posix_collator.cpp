@@ -1,7 +1,7 @@
-#include "posix_collator.h"
+#include "platform/posix/posix_collator.h"
 
-#include "scan/case_fold.h"
-#include "scan/utf8_text.h"
+#include "text/case_fold.h"
+#include "text/utf8_text.h"
 
 #include <cwchar>
 #include <string>
@@ -23,7 +23,7 @@ std::string PosixCollator::sortKey(std::string_view utf8) const
     std::wstring folded;
     folded.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = scan::FoldCase(scan::NextCodePoint(utf8, pos));
+        const char32_t c = text::FoldCase(text::NextCodePoint(utf8, pos));
         if (c != 0) { // wcsxfrm stops at a NUL
             folded += static_cast<wchar_t>(c);
         }

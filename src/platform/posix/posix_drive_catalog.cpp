@@ -1,6 +1,6 @@
-#include "posix_drive_catalog.h"
+#include "platform/posix/posix_drive_catalog.h"
 
-#include "drive_map.h"
+#include "platform/posix/drive_map.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "posix_file_actions.h"
+#include "platform/posix/posix_file_actions.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

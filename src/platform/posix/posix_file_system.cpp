@@ -1,6 +1,6 @@
-#include "posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 
-#include "scan/utf8_text.h"
+#include "text/utf8_text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -113,7 +113,7 @@ public:
             return nullptr;
         }
         auto folder = std::make_shared<const platform::Folder>(platform::Folder{
-            folder_->text + "\\" + scan::DisplayText(native), folder_->native + native + "/"});
+            folder_->text + "\\" + text::DisplayText(native), folder_->native + native + "/"});
         return Adopt(fd, std::move(folder), mount_);
     }
 

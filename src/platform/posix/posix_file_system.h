@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drive_map.h"
 #include "platform/file_system.h"
+#include "platform/posix/drive_map.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "user_number_locale.h"
+#include "platform/posix/user_number_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "platform/qt/app_icon.h"
 
 #include <QPixmap>
 

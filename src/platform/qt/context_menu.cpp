@@ -1,4 +1,4 @@
-#include "context_menu.h"
+#include "platform/qt/context_menu.h"
 
 #include <QCursor>
 #include <QMenu>

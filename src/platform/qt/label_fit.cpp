@@ -1,4 +1,4 @@
-#include "label_fit.h"
+#include "platform/qt/label_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

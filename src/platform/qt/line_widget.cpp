@@ -1,4 +1,4 @@
-#include "line_widget.h"
+#include "platform/qt/line_widget.h"
 
 #include <QPainter>
 

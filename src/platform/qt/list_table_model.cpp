@@ -1,4 +1,4 @@
-#include "list_table_model.h"
+#include "platform/qt/list_table_model.h"
 
 namespace tunelode::qt {
 

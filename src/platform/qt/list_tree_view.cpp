@@ -1,7 +1,7 @@
-#include "list_tree_view.h"
+#include "platform/qt/list_tree_view.h"
 
-#include "twips.h"
-#include "virtual_keys.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/virtual_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "list_table_model.h"
 #include "platform/layout.h"
+#include "platform/qt/list_table_model.h"
 
 #include <QTreeView>
 

@@ -1,6 +1,6 @@
-#include "qt_controls.h"
+#include "platform/qt/qt_controls.h"
 
-#include "label_fit.h"
+#include "platform/qt/label_fit.h"
 
 namespace tunelode::qt {
 

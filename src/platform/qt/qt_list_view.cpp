@@ -1,4 +1,4 @@
-#include "qt_list_view.h"
+#include "platform/qt/qt_list_view.h"
 
 namespace tunelode::qt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "list_tree_view.h"
 #include "platform/list_view.h"
-#include "twips.h"
+#include "platform/qt/list_tree_view.h"
+#include "platform/qt/twips.h"
 
 #include <QPointer>
 

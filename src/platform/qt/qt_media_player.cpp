@@ -1,4 +1,4 @@
-#include "qt_media_player.h"
+#include "platform/qt/qt_media_player.h"
 
 #include <QByteArray>
 #include <QString>

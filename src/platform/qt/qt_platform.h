@@ -1,10 +1,10 @@
 #pragma once
 
-#include "qt_event_pump.h"
-#include "qt_message_boxes.h"
-#include "qt_program.h"
-#include "qt_settings_store.h"
-#include "qt_window_factory.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_program.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_window_factory.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "qt_program.h"
+#include "platform/qt/qt_program.h"
 
-#include "qt_settings_store.h"
+#include "platform/qt/qt_settings_store.h"
 
 #include <cstdio>
 #include <cstdlib>

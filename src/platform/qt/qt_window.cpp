@@ -1,7 +1,7 @@
-#include "qt_window.h"
+#include "platform/qt/qt_window.h"
 
-#include "app_icon.h"
-#include "context_menu.h"
+#include "platform/qt/app_icon.h"
+#include "platform/qt/context_menu.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/layout.h"
+#include "platform/qt/top_level_widget.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/window_controls.h"
 #include "platform/window.h"
-#include "top_level_widget.h"
-#include "twips.h"
-#include "window_controls.h"
 
 #include <QEventLoop>
 #include <QPointer>

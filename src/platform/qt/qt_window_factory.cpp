@@ -1,6 +1,6 @@
-#include "qt_window_factory.h"
+#include "platform/qt/qt_window_factory.h"
 
-#include "qt_window.h"
+#include "platform/qt/qt_window.h"
 
 namespace tunelode::qt {
 

@@ -1,4 +1,4 @@
-#include "top_level_widget.h"
+#include "platform/qt/top_level_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "platform/qt/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "virtual_keys.h"
+#include "platform/qt/virtual_keys.h"
 
 #include <Qt>
 

@@ -1,10 +1,10 @@
-#include "label_fit.h"
-#include "line_widget.h"
-#include "list_tree_view.h"
-#include "qt_media_player.h"
-#include "top_level_widget.h"
-#include "twips.h"
-#include "window_controls.h"
+#include "platform/qt/label_fit.h"
+#include "platform/qt/line_widget.h"
+#include "platform/qt/list_tree_view.h"
+#include "platform/qt/qt_media_player.h"
+#include "platform/qt/top_level_widget.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/window_controls.h"
 
 #include <algorithm>
 #include <vector>

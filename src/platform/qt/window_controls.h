@@ -1,9 +1,9 @@
 #pragma once
 
-#include "media_player_slot.h"
 #include "platform/layout.h"
-#include "qt_controls.h"
-#include "qt_list_view.h"
+#include "platform/qt/media_player_slot.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_list_view.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "mci_player.h"
+#include "platform/win32/mci_player.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <mmsystem.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "child_control.h"
 #include "platform/controls.h"
+#include "platform/win32/child_control.h"
 
 namespace tunelode::win32 {
 

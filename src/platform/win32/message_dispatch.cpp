@@ -1,6 +1,6 @@
-#include "message_dispatch.h"
+#include "platform/win32/message_dispatch.h"
 
-#include "win32_window.h"
+#include "platform/win32/win32_window.h"
 
 namespace tunelode::win32 {
 

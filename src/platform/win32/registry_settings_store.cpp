@@ -1,6 +1,6 @@
-#include "registry_settings_store.h"
+#include "platform/win32/registry_settings_store.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "platform/win32/twips.h"
 
 #include <windows.h>
 

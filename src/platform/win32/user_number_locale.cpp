@@ -1,6 +1,6 @@
-#include "user_number_locale.h"
+#include "platform/win32/user_number_locale.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
 

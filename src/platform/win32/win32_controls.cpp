@@ -1,6 +1,6 @@
-#include "win32_controls.h"
+#include "platform/win32/win32_controls.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace tunelode::win32 {
 

@@ -1,6 +1,6 @@
-#include "win32_drive_catalog.h"
+#include "platform/win32/win32_drive_catalog.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "win32_event_pump.h"
+#include "platform/win32/win32_event_pump.h"
 
-#include "message_dispatch.h"
+#include "platform/win32/message_dispatch.h"
 
 namespace tunelode::win32 {
 

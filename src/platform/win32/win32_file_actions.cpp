@@ -1,6 +1,6 @@
-#include "win32_file_actions.h"
+#include "platform/win32/win32_file_actions.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "win32_list_view.h"
+#include "platform/win32/win32_list_view.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "child_control.h"
 #include "platform/layout.h"
 #include "platform/list_view.h"
-#include "twips.h"
+#include "platform/win32/child_control.h"
+#include "platform/win32/twips.h"
 
 #include <commctrl.h>
 

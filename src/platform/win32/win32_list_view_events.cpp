@@ -1,6 +1,6 @@
 // The list view's events: cells asked for painting, selection by the user,
 // header clicks, keys, and mouse presses (which select before they report).
-#include "win32_list_view.h"
+#include "platform/win32/win32_list_view.h"
 
 #include <windowsx.h>
 

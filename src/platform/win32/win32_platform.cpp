@@ -1,7 +1,7 @@
-#include "win32_platform.h"
+#include "platform/win32/win32_platform.h"
 
-#include "message_dispatch.h"
-#include "win32_window.h"
+#include "platform/win32/message_dispatch.h"
+#include "platform/win32/win32_window.h"
 
 #include <commctrl.h>
 

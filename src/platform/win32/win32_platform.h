@@ -1,10 +1,10 @@
 #pragma once
 
-#include "registry_settings_store.h"
-#include "twips.h"
-#include "win32_event_pump.h"
-#include "win32_message_boxes.h"
-#include "win32_program.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/twips.h"
+#include "platform/win32/win32_event_pump.h"
+#include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_program.h"
 
 namespace tunelode::win32 {
 

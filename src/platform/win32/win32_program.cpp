@@ -1,4 +1,4 @@
-#include "win32_program.h"
+#include "platform/win32/win32_program.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "win32_window.h"
+#include "platform/win32/win32_window.h"
 
-#include "app_icon_resource.h"
-#include "wide_text.h"
+#include "platform/win32/app_icon_resource.h"
+#include "platform/win32/wide_text.h"
 
 namespace tunelode::win32 {
 

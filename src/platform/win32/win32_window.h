@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/layout.h"
+#include "platform/win32/twips.h"
+#include "platform/win32/window_controls.h"
 #include "platform/window.h"
-#include "twips.h"
-#include "window_controls.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 // The window procedure: control commands and notifications, the default
 // button, resize and close requests, the busy cursor, focus on activation,
 // and the context menu.
-#include "win32_window.h"
+#include "platform/win32/win32_window.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace tunelode::win32 {
 

@@ -1,8 +1,8 @@
 // Showing a window modally: every other visible window of the program is
 // disabled while a message loop of its own runs until the window closes.
-#include "win32_window.h"
+#include "platform/win32/win32_window.h"
 
-#include "message_dispatch.h"
+#include "platform/win32/message_dispatch.h"
 
 namespace tunelode::win32 {
 

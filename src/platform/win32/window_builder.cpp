@@ -1,6 +1,6 @@
-#include "window_controls.h"
+#include "platform/win32/window_controls.h"
 
-#include "wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <algorithm>
 #include <climits>

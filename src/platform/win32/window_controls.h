@@ -1,11 +1,11 @@
 #pragma once
 
-#include "child_control.h"
-#include "mci_player.h"
 #include "platform/layout.h"
-#include "twips.h"
-#include "win32_controls.h"
-#include "win32_list_view.h"
+#include "platform/win32/child_control.h"
+#include "platform/win32/mci_player.h"
+#include "platform/win32/twips.h"
+#include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_list_view.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tunelode::app {
+namespace tunelode::list {
 
 // The main window's rows, selection and sort state. The scan engine appends
 // to it, the list view shows it, and the commands read and remove its rows.
@@ -77,4 +77,4 @@ private:
     platform::ListViewObserver* observer_ = nullptr;
 };
 
-} // namespace tunelode::app
+} // namespace tunelode::list

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "text/number_text.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <system_error>
 
-namespace tunelode::scan {
+namespace tunelode::text {
 namespace {
 
 constexpr int kSignificantDigits = 7;
@@ -130,4 +130,4 @@ std::optional<double> ValueOfText(std::string_view text, const platform::NumberL
     return value;
 }
 
-} // namespace tunelode::scan
+} // namespace tunelode::text

@@ -1,10 +1,10 @@
-#include "case_fold.h"
+#include "text/case_fold.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-namespace tunelode::scan {
+namespace tunelode::text {
 namespace {
 
 // A run of code points [first, last] that fold by adding `delta`; with a
@@ -108,4 +108,4 @@ char32_t FoldCase(char32_t codePoint)
     return static_cast<char32_t>(static_cast<std::int32_t>(codePoint) + run->delta);
 }
 
-} // namespace tunelode::scan
+} // namespace tunelode::text

@@ -1,11 +1,11 @@
 // Tunelode for Windows: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
-#include "win32/user_number_locale.h"
-#include "win32/win32_collator.h"
-#include "win32/win32_drive_catalog.h"
-#include "win32/win32_file_actions.h"
-#include "win32/win32_file_system.h"
-#include "win32/win32_platform.h"
+#include "platform/win32/user_number_locale.h"
+#include "platform/win32/win32_collator.h"
+#include "platform/win32/win32_drive_catalog.h"
+#include "platform/win32/win32_file_actions.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_platform.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "app/new_pattern.h"
+#include "scan/new_pattern.h"
 
-namespace tunelode::app {
+namespace tunelode::scan {
 
 namespace {
 const std::string kApplication = "Tunelode";
@@ -18,4 +18,4 @@ void WriteNewPattern(platform::SettingsStore& store, const std::string& value)
     store.write(kApplication, kSection, kKey, value);
 }
 
-} // namespace tunelode::app
+} // namespace tunelode::scan

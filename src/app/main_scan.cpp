@@ -1,7 +1,7 @@
 // The two context-menu commands that scan again: the rescan straight into the
 // main window, and a new choice of drive or pattern in the scan dialog.
 #include "app/main_window.h"
-#include "app/new_pattern.h"
+#include "scan/new_pattern.h"
 #include "scan/scan_run.h"
 #include "scan/scan_selection.h"
 #include "scan/summary_title.h"
@@ -26,7 +26,7 @@ void Main::mnuSelect_Click()
     if (activity_.running())
         return;
     engine_.ResetTotal();
-    WriteNewPattern(services_.settings, "1");
+    scan::WriteNewPattern(services_.settings, "1");
     list_.clear();
     window_->hide();
     OpenScanDialog();

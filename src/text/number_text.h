@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tunelode::scan {
+namespace tunelode::text {
 
 // Number texts with the locale's decimal separator. Both writers round
 // halfway cases away from zero, judged on the exact binary value.
@@ -26,4 +26,4 @@ std::string TwoDecimalText(double value, const platform::NumberLocale& locale);
 // including surrounding spaces and a separator other than the locale's.
 std::optional<double> ValueOfText(std::string_view text, const platform::NumberLocale& locale);
 
-} // namespace tunelode::scan
+} // namespace tunelode::text

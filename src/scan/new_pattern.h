@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace tunelode::app {
+namespace tunelode::scan {
 
 // The per-user setting that hands control between the main window and the
 // scan dialog: "1" when the dialog must show the main window as it closes.
 std::string ReadNewPattern(platform::SettingsStore& store);
 void WriteNewPattern(platform::SettingsStore& store, const std::string& value);
 
-} // namespace tunelode::app
+} // namespace tunelode::scan

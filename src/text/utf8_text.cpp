@@ -1,6 +1,6 @@
-#include "utf8_text.h"
+#include "text/utf8_text.h"
 
-namespace tunelode::scan {
+namespace tunelode::text {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -87,4 +87,4 @@ std::string DisplayText(std::string_view native)
     return out;
 }
 
-} // namespace tunelode::scan
+} // namespace tunelode::text

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tunelode::scan {
+namespace tunelode::text {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -21,4 +21,4 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // U+FFFD in place of each byte that is not part of a valid sequence.
 std::string DisplayText(std::string_view native);
 
-} // namespace tunelode::scan
+} // namespace tunelode::text

@@ -1,10 +1,10 @@
-#include "app/file_list.h"
+#include "list/file_list.h"
 
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
 
-namespace tunelode::app {
+namespace tunelode::list {
 
 FileList::FileList(const platform::Collator& collator) : collator_(collator) {}
 
@@ -121,4 +121,4 @@ void FileList::notifyReset()
     observer_->sortIndicatorChanged();
 }
 
-} // namespace tunelode::app
+} // namespace tunelode::list

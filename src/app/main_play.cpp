@@ -1,0 +1,19 @@
+// The player window for the selected row, opened once and reused.
+#include "app/main_window.h"
+
+#include "actions/play_file.h"
+
+namespace tunelode::app {
+
+void Main::mnuPlay_Click()
+{
+    const list::FileList::Row* selected = list_.selectedRow();
+    if (!selected)
+        return;
+    if (!player_ || !player_->isOpen())
+        player_ = std::make_unique<actions::PlayFile>(services_.windows, selected->fullPath());
+    player_->Show();
+    player_->Play(selected->text, selected->nativePath());
+}
+
+} // namespace tunelode::app

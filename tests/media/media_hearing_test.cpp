@@ -2,6 +2,7 @@
 // sound server, whose null sink's monitor is recorded, and the recording is
 // checked for the tone each file holds, and for silence after Stop.
 #include "actions/play_file.h"
+#include "list/file_list.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
 #include "tests/media/audio_fixtures.h"
@@ -108,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
 // row, then Stop; and the close box of a second window.
 class WindowHeard : public Hearing {
 protected:
-    app::FileList::Row row(const std::string& name)
+    list::FileList::Row row(const std::string& name)
     {
-        app::FileList::Row row;
+        list::FileList::Row row;
         row.text = name;
         row.folder = std::make_shared<platform::Folder>(platform::Folder{"C:\\music", folder_.root() + "/"});
         return row;
@@ -133,11 +134,11 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     // 330 Hz again means playback went back to the beginning.
     ASSERT_TRUE(writeWavTones(folder_.path("first.wav"), {{1000, 330}, {9000, 440}}));
     ASSERT_TRUE(writeWavTone(folder_.path("second.wav"), 10000, 660));
-    const app::FileList::Row first = row("first.wav"), second = row("second.wav");
+    const list::FileList::Row first = row("first.wav"), second = row("second.wav");
 
-    actions::PlayFile player(windows_, first);
+    actions::PlayFile player(windows_, first.fullPath());
     player.Show();
-    player.Play(first);
+    player.Play(first.text, first.nativePath());
     EXPECT_TRUE(hears(330)) << "the opening of the first file";
     EXPECT_TRUE(hears(440)) << "the rest of the first file";
 
@@ -145,7 +146,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     EXPECT_TRUE(hears(330)) << "Replay: the opening again";
     EXPECT_TRUE(hears(440));
 
-    player.Play(second);
+    player.Play(second.text, second.nativePath());
     EXPECT_TRUE(hears(660)) << "Play on another row: the other file";
 
     const double silentAfter = secondsToSilence([&] { click(player, "cmdStop"); });
@@ -157,10 +158,10 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 TEST_F(WindowHeard, CloseBoxSilences)
 {
     ASSERT_TRUE(writeWav(folder_.path("song.wav"), 10000));
-    const app::FileList::Row song = row("song.wav");
-    actions::PlayFile player(windows_, song);
+    const list::FileList::Row song = row("song.wav");
+    actions::PlayFile player(windows_, song.fullPath());
     player.Show();
-    player.Play(song);
+    player.Play(song.text, song.nativePath());
     ASSERT_TRUE(hears(440));
 
     const double silentAfter = secondsToSilence([&] { widgetOf(player)->close(); });

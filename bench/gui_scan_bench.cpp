@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "platform/posix/posix_collator.h"
+#include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_platform.h"
@@ -29,23 +30,27 @@ using namespace tunelode;
 
 class FixtureDrive : public platform::DriveCatalog {
 public:
-    std::vector<std::string> entryTexts() const override { return {"c: [bench]"}; }
+    explicit FixtureDrive(const std::string& root) : drive_(posix::DriveOnFolder('c', root).value()) {}
+    std::vector<platform::DriveEntry> entries() const override { return {drive_}; }
     std::size_t currentEntry() const override { return 0; }
+
+private:
+    platform::DriveEntry drive_;
 };
 
 // One run of the program over drive c: on the tree.
 struct Program {
     Program(qt::QtPlatform& toolkit, const std::string& root)
-        : fileSystem(posix::DriveMap({{'c', root}})), services{toolkit.windows(),
-                                                               toolkit.messages(),
-                                                               toolkit.program(),
-                                                               toolkit.pump(),
-                                                               toolkit.settings(),
-                                                               fileSystem,
-                                                               drives,
-                                                               files,
-                                                               collator,
-                                                               platform::NumberLocale{}},
+        : drives(root), services{toolkit.windows(),
+                                 toolkit.messages(),
+                                 toolkit.program(),
+                                 toolkit.pump(),
+                                 toolkit.settings(),
+                                 fileSystem,
+                                 drives,
+                                 files,
+                                 collator,
+                                 platform::NumberLocale{}},
           main(services)
     {
     }

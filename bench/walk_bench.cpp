@@ -7,6 +7,7 @@
 // temporary folder.
 
 #include "bench/bench_support.h"
+#include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
@@ -41,11 +42,11 @@ public:
 
 std::size_t RunEngine(const std::string& root)
 {
-    posix::PosixFileSystem fs(posix::DriveMap({{'c', root}}));
+    posix::PosixFileSystem fs;
     NullSink sink;
     NullPump pump;
     scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
-    engine.RunScan("c:", [] { return std::string("*.mp3"); });
+    engine.RunScan(posix::DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); });
     return sink.rows;
 }
 

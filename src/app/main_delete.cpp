@@ -9,7 +9,7 @@ void Main::mnuDelete_Click()
     if (!selected)
         return;
     const std::string fullPath = selected->fullPath();
-    const std::string nativePath = selected->nativePath();
+    const platform::FileLocation file = list_.location(*selected);
 
     if (!services_.messages.askYesNo("Delete file?",
                                      "Are you sure you want to delete '" + selected->text + "' ?"))
@@ -19,13 +19,13 @@ void Main::mnuDelete_Click()
         return;
 
     window_->setBusyCursor(true);
-    if (services_.files.deleteFile(nativePath)) {
+    if (services_.files.deleteFile(file)) {
         window_->setBusyCursor(false);
         list_.removeAt(*position);
         return;
     }
 
-    const auto attributes = services_.files.attributes(nativePath);
+    const auto attributes = services_.files.attributes(file);
     const std::string prompt = attributes == platform::ReadOnly
                                    ? "A write protection error occured while trying to delete the file "
                                    : "An error occured while trying to delete the file ";

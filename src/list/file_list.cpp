@@ -22,6 +22,14 @@ std::size_t FileList::addRow(std::uint64_t keyNumber, std::string text, std::str
     return rows_.size() - 1;
 }
 
+platform::FileLocation FileList::location(const Row& row) const
+{
+    const std::string path = row.nativePath();
+    if (drive_.root.empty() || !path.starts_with(drive_.root))
+        return {drive_, {}}; // leads nowhere: acting on it fails
+    return {drive_, path.substr(drive_.root.size())};
+}
+
 void FileList::setSizeText(std::size_t position, std::string text)
 {
     rows_.at(position).sizeText = std::move(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/collator.h"
+#include "platform/file_actions.h"
 #include "platform/list_view.h"
 #include "platform/row_sink.h"
 
@@ -22,6 +23,7 @@ public:
         platform::FolderRef folder; // sub-item 1
         std::string sizeText;       // sub-item 2
 
+        // The one place that reads where a folder lies on disk.
         std::string nativePath() const
         {
             const std::string& name = nativeName.empty() ? text : nativeName;
@@ -56,6 +58,13 @@ public:
     void removeAt(std::size_t position);
     void clear();
 
+    // The drive whose walk listed the rows: every walk starts on the emptied
+    // list and sets it first, so all rows lie below that drive's root.
+    void setDrive(platform::DriveEntry drive) { drive_ = std::move(drive); }
+    // Where a row's file lies, for acting on it: below the root of the drive
+    // that was walked, never below a mount found afresh for its letter.
+    platform::FileLocation location(const Row& row) const;
+
     // The sort state: column 0..2, direction 0 ascending or 1 descending.
     int sortDirection() const { return sortDirection_; }
     void setSortColumn(int column) { sortColumn_ = static_cast<std::int16_t>(column); }
@@ -68,6 +77,7 @@ private:
     void notifyReset();
 
     const platform::Collator& collator_;
+    platform::DriveEntry drive_;
     std::vector<Row> rows_;
     std::uint64_t nextKey_ = 0;
     std::optional<std::size_t> selected_;

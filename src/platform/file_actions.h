@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/drive_catalog.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,16 +17,27 @@ enum FileAttribute : std::uint32_t {
     Archive = 32,
 };
 
-// Acting on one file, given its native path (never a display text).
+// Where a listed file lies: the drive whose walk listed it, and its native
+// path below that drive's root, names joined by the native separator
+// ("Music/a.mp3", "Music\a.mp3"). Never built from a display text.
+struct FileLocation {
+    DriveEntry drive;
+    std::string below;
+};
+
+// Acting on one listed file. The file is reached from its drive's root
+// through real folders only: when a folder on the way has become a link or
+// another mount, or the drive's root is no longer the file system that was
+// walked, the file counts as missing.
 class FileActions {
 public:
     virtual ~FileActions() = default;
     // Removes exactly that file. False when it cannot be removed: read-only,
     // missing, not a regular file, access denied. Never removes a folder or
     // a link's target.
-    virtual bool deleteFile(const std::string& nativePath) = 0;
+    virtual bool deleteFile(const FileLocation& file) = 0;
     // The attribute set, or nothing when the file cannot be examined.
-    virtual std::optional<std::uint32_t> attributes(const std::string& nativePath) = 0;
+    virtual std::optional<std::uint32_t> attributes(const FileLocation& file) = 0;
 };
 
 } // namespace tunelode::platform

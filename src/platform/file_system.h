@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drive_catalog.h"
 #include "platform/folder.h"
 
 #include <cstdint>
@@ -49,11 +50,12 @@ class FileSystemService {
 public:
     virtual ~FileSystemService() = default;
 
-    // Opens the root folder of a drive given as its letter and a colon ("c:",
-    // either case). Null when there is no such drive or its root cannot be
-    // opened. The folder text of a root is the upper-case letter and the
-    // colon ("C:"); below it a backslash joins each folder's name.
-    virtual std::unique_ptr<OpenFolder> openDrive(std::string_view drive) = 0;
+    // Opens the root folder of a drive as it was listed. Null when its root
+    // cannot be opened or is no longer the file system it was listed with
+    // (unmounted, or another one mounted there since). The folder text of a
+    // root is the entry's upper-case letter and the colon ("C:"); below it a
+    // backslash joins each folder's name.
+    virtual std::unique_ptr<OpenFolder> openDrive(const DriveEntry& drive) = 0;
 };
 
 } // namespace tunelode::platform

@@ -3,7 +3,6 @@
 #include "scan/new_pattern.h"
 #include "scan/scan_drive_layout.h"
 #include "scan/scan_run.h"
-#include "scan/scan_selection.h"
 #include "scan/summary_title.h"
 #include "text/number_text.h"
 
@@ -12,10 +11,13 @@ namespace tunelode::scan {
 ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow, list::FileList& list,
                      ScanActivity& activity)
     : services_(services), mainWindow_(mainWindow), list_(list), activity_(activity),
-      window_(services.windows.create(ScanDriveLayout())),
+      window_(services.windows.create(ScanDriveLayout())), drives_(services.drives.entries()),
       engine_(services.fileSystem, list, services.pump, services.locale, SizeTextStyle::ShortestForm)
 {
-    window_->driveList("Drives").setEntries(services.drives.entryTexts(), services.drives.currentEntry());
+    std::vector<std::string> texts;
+    for (const platform::DriveEntry& drive : drives_)
+        texts.push_back(drive.text);
+    window_->driveList("Drives").setEntries(texts, services.drives.currentEntry());
     window_->button("cmdScan").onClick([this] { cmdScan_Click(); });
     window_->button("cmdCancel").onClick([this] { cmdCancel_Click(); });
     window_->onCloseRequest([this] { cmdCancel_Click(); });
@@ -30,7 +32,7 @@ void ScanDrive::cmdScan_Click()
     ScanActivity::Claim claim(activity_);
 
     const std::string newPattern = ReadNewPattern(services_.settings);
-    const std::string drive = DriveOfEntry(window_->driveList("Drives").currentText());
+    const platform::DriveEntry drive = ListedDrive(window_->driveList("Drives").currentText());
     const bool walked = RunListedScan(engine_, *window_, list_, services_.messages, drive,
                                       [this] { return window_->comboBox("Pattern").text(); });
     if (!walked)
@@ -49,6 +51,14 @@ void ScanDrive::cmdCancel_Click()
         return;
     }
     CloseAndHandBack(ReadNewPattern(services_.settings));
+}
+
+platform::DriveEntry ScanDrive::ListedDrive(const std::string& entryText) const
+{
+    for (const platform::DriveEntry& drive : drives_)
+        if (drive.text == entryText)
+            return drive;
+    return {entryText, {}}; // no root: the scan reports the drive cannot be walked
 }
 
 void ScanDrive::CloseAndHandBack(const std::string& newPattern)

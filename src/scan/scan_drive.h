@@ -6,6 +6,8 @@
 #include "scan/scan_engine.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tunelode::scan {
 
@@ -26,12 +28,15 @@ public:
 
 private:
     void CloseAndHandBack(const std::string& newPattern);
+    // The drive behind the entry chosen, bound as it was when the dialog listed it.
+    platform::DriveEntry ListedDrive(const std::string& entryText) const;
 
     platform::Services& services_;
     platform::Window& mainWindow_;
     list::FileList& list_;
     ScanActivity& activity_;
     std::unique_ptr<platform::Window> window_;
+    std::vector<platform::DriveEntry> drives_; // as listed when the dialog opened
     ScanEngine engine_;
 };
 

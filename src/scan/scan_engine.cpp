@@ -10,7 +10,7 @@ ScanEngine::ScanEngine(platform::FileSystemService& fileSystem, platform::RowSin
 {
 }
 
-bool ScanEngine::RunScan(const std::string& drive, const std::function<std::string()>& patternQuery)
+bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<std::string()>& patternQuery)
 {
     runningTotal_ = 0.0f;
     std::unique_ptr<platform::OpenFolder> root = fileSystem_.openDrive(drive);

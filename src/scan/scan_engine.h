@@ -30,13 +30,13 @@ public:
     ScanEngine(platform::FileSystemService& fileSystem, platform::RowSink& rows, platform::EventPump& pump,
                platform::NumberLocale locale, SizeTextStyle style);
 
-    // Sets RunningTotal to zero and walks `drive` ("c:"). The pattern query is
+    // Sets RunningTotal to zero and walks `drive` as it was listed. The pattern query is
     // asked afresh at the start of each folder's listing, so an edit made
     // during the walk applies from the next folder. A folder or file that
     // cannot be read is passed over. False when the drive's root cannot be
-    // opened; nothing is added then. Returns early, keeping the rows added,
-    // when a stop was requested.
-    bool RunScan(const std::string& drive, const std::function<std::string()>& patternQuery);
+    // opened or is no longer the mount it was listed with; nothing is added then. Returns early, keeping the
+    // rows added, when a stop was requested.
+    bool RunScan(const platform::DriveEntry& drive, const std::function<std::string()>& patternQuery);
 
     // Megabytes listed by the last run (or the run under way), summed in
     // single precision as the size texts show them.

@@ -8,10 +8,11 @@ std::string DriveOfEntry(const std::string& entryText) { return entryText.substr
 
 ScanSelection FreshSelection(const platform::DriveCatalog& drives)
 {
-    const auto entries = drives.entryTexts();
+    const auto entries = drives.entries();
     const std::size_t current = drives.currentEntry();
     ScanSelection selection;
-    selection.drive = current < entries.size() ? DriveOfEntry(entries[current]) : std::string();
+    if (current < entries.size())
+        selection.drive = entries[current];
     for (const auto& control : ScanDriveLayout().controls)
         if (control.name == "Pattern")
             selection.pattern = control.text;

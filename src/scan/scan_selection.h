@@ -6,13 +6,14 @@
 
 namespace tunelode::scan {
 
-// What a scan works on: the drive ("c:", the first two characters of a drive
-// list entry) and the pattern text as the user left it.
+// What a scan works on: the drive list's entry, bound to the mount it stood
+// for when listed, and the pattern text as the user left it.
 struct ScanSelection {
-    std::string drive;
+    platform::DriveEntry drive;
     std::string pattern;
 };
 
+// The drive an entry names: its first two characters, the letter and the colon ("c:").
 std::string DriveOfEntry(const std::string& entryText);
 
 // What the scan dialog's controls give while it is closed: the values of a

@@ -184,5 +184,35 @@ TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays)
     EXPECT_EQ(h.mainWindow().title_, scan::AppTitle);
 }
 
+// While the dialog is open the letter c: comes to stand for another mount
+// (d:'s root here). Scan! walks the mount listed when the dialog opened, or,
+// when that one is gone, reports the drive; it never walks the newcomer.
+TEST(ScanDialog, WalksTheMountListedWhenItOpenedOrReportsItGone)
+{
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "still there");
+        AppHarness h;
+        h.addFile("listed.mp3", 1);
+        h.fileSystem.addFile("d:", "newcomer.mp3", 1);
+        h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {
+            h.drives.entries_[0].root = "d:/";
+            if (gone)
+                h.fileSystem.failOpen("c:", "");
+            dialog.button("cmdScan").click();
+            if (!dialog.closed_)
+                dialog.button("cmdCancel").click();
+        });
+        h.main->Start();
+        if (gone) {
+            EXPECT_EQ(h.list().rowCount(), 0u);
+            ASSERT_EQ(h.messages.shown_.size(), 1u);
+            EXPECT_EQ(h.messages.shown_[0].prompt, "An error occurred while trying to scan the drive C:\\");
+        } else {
+            EXPECT_EQ(h.column(0), std::vector<std::string>{"listed.mp3"});
+            EXPECT_TRUE(h.messages.shown_.empty());
+        }
+    }
+}
+
 } // namespace
 } // namespace tunelode

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/posix/posix_collator.h"
+#include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_event_pump.h"
@@ -64,7 +65,7 @@ struct DesktopHarness {
     explicit DesktopHarness(bool realProgramEnd = false)
         : program(realProgramEnd ? static_cast<platform::Program&>(realEnd) : unwinding)
     {
-        drives.entries_ = {"c: [fixture]"};
+        drives.entries_ = {posix::DriveOnFolder('c', folder.path().toStdString()).value()};
         settings.write("Tunelode", "Settings", "NewPattern", "");
     }
 
@@ -95,7 +96,7 @@ struct DesktopHarness {
     UnwindingProgram unwinding;
     platform::Program& program;
     HookedPump pump;
-    posix::PosixFileSystem fileSystem{posix::DriveMap({{'c', folder.path().toStdString()}})};
+    posix::PosixFileSystem fileSystem;
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;

@@ -93,6 +93,34 @@ TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike)
     EXPECT_EQ(h.main->list().rowCount(), 2u);
 }
 
+// After the scan the row's folder was renamed, and a link to a folder
+// elsewhere that holds a file of the same name took its place.
+TEST_F(ListCommands, DeleteThroughAFolderSwappedForALinkDeletesNothing)
+{
+    const auto listed = h.addFile("Music/a.mp3", 1000);
+    startWithScan();
+    QTemporaryDir elsewhere;
+    const std::filesystem::path other = elsewhere.path().toStdString() + "/a.mp3";
+    std::ofstream(other).close();
+    std::filesystem::rename(h.root() / "Music", h.root() / "Music.old");
+    std::filesystem::create_directory_symlink(elsewhere.path().toStdString(), h.root() / "Music");
+
+    h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
+    QString error;
+    whenShown(modalTitled(QStringLiteral("Delete file?")),
+              [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    whenShown(modalTitled(QStringLiteral("Error!")), [&](QWidget* box) {
+        error = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(h.listView(), Qt::Key_Delete);
+
+    EXPECT_EQ(error, QStringLiteral("An error occured while trying to delete the file C:\\Music\\a.mp3"));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(std::filesystem::exists(h.root() / "Music.old/a.mp3"));
+    EXPECT_EQ(h.shownRows(), 1);
+}
+
 TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile)
 {
     const auto file = h.addFile("a.mp3", 1000);

@@ -33,19 +33,22 @@ public:
     int writes_ = 0;
 };
 
+// Drives whose roots are MemoryFileSystem's native roots ("c:/").
 class FakeDrives : public platform::DriveCatalog {
 public:
-    std::vector<std::string> entryTexts() const override { return entries_; }
+    std::vector<platform::DriveEntry> entries() const override { return entries_; }
     std::size_t currentEntry() const override { return current_; }
-    std::vector<std::string> entries_ = {"c: [/]", "d: [/media/music]"};
+    std::vector<platform::DriveEntry> entries_ = {{"c: [/]", "c:/"}, {"d: [/media/music]", "d:/"}};
     std::size_t current_ = 0;
 };
 
-// Files by native path, with their attribute sets.
+// Files by native path (the drive's root and the path below it), with their
+// attribute sets.
 class FakeFileActions : public platform::FileActions {
 public:
-    bool deleteFile(const std::string& nativePath) override
+    bool deleteFile(const platform::FileLocation& file) override
     {
+        const std::string nativePath = file.drive.root + file.below;
         deleteCalls_.push_back(nativePath);
         auto it = files_.find(nativePath);
         if (it == files_.end() || (it->second & platform::ReadOnly))
@@ -53,9 +56,9 @@ public:
         files_.erase(it);
         return true;
     }
-    std::optional<std::uint32_t> attributes(const std::string& nativePath) override
+    std::optional<std::uint32_t> attributes(const platform::FileLocation& file) override
     {
-        auto it = files_.find(nativePath);
+        auto it = files_.find(file.drive.root + file.below);
         if (it == files_.end())
             return std::nullopt;
         return it->second;

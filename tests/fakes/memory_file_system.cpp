@@ -112,12 +112,22 @@ void MemoryFileSystem::failLength(std::string_view drive, std::string_view path)
     node(drive, path, EntryKind::ListableFile).failLength = true;
 }
 
-std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(std::string_view drive)
+platform::DriveEntry MemoryFileSystem::Drive(std::string_view drive)
 {
+    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive.at(0))));
+    return {std::string(drive), std::string{letter, ':', '/'}};
+}
+
+std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(const platform::DriveEntry& entry)
+{
+    const std::string_view drive = std::string_view(entry.text).substr(0, 2);
     if (drive.size() != 2 || drive[1] != ':') {
         return nullptr;
     }
     const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
+    if (entry.root != std::string{letter, ':', '/'}) {
+        return nullptr;
+    }
     const auto found = drives_.find(letter);
     if (found == drives_.end() || found->second->failOpen) {
         return nullptr;

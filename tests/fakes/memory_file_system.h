@@ -42,7 +42,12 @@ public:
     // Folders open right now: each walk must close what it opens.
     int openFolderCount() const { return openFolders_; }
 
-    std::unique_ptr<platform::OpenFolder> openDrive(std::string_view drive) override;
+    // The drive list's entry for a drive ("c:" or "C:"), rooted at its native root.
+    static platform::DriveEntry Drive(std::string_view drive);
+
+    // The drive named by the entry's letter, when the entry's root is that
+    // drive's native root ("c:/"); any other root stands for a drive gone.
+    std::unique_ptr<platform::OpenFolder> openDrive(const platform::DriveEntry& entry) override;
 
     struct Node;
 

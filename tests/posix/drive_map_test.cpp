@@ -79,12 +79,14 @@ TEST(DriveMap, TheMachineAlwaysHasDriveC)
 TEST(PosixDriveCatalog, EntriesShowLetterAndMountPointAndTheCurrentDrive)
 {
     const PosixDriveCatalog catalog;
-    const std::vector<std::string> entries = catalog.entryTexts();
+    const std::vector<platform::DriveEntry> entries = catalog.entries();
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries[0], "c: [/]");
-    for (const std::string& entry : entries) {
-        EXPECT_EQ(entry.substr(1, 3), ": [") << entry;
-        EXPECT_EQ(entry.back(), ']') << entry;
+    EXPECT_EQ(entries[0].text, "c: [/]");
+    EXPECT_EQ(entries[0].root, "/");
+    for (const platform::DriveEntry& entry : entries) {
+        EXPECT_EQ(entry.text.substr(1, 3), ": [") << entry.text;
+        EXPECT_EQ(entry.text.back(), ']') << entry.text;
+        EXPECT_EQ(entry.root.back(), '/') << entry.text;
     }
     char before[PATH_MAX];
     ASSERT_NE(::getcwd(before, sizeof before), nullptr);

@@ -1,3 +1,4 @@
+#include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,9 @@ protected:
     // (the order of entries within a folder is the file system's own).
     Strings scan(const std::string& pattern = "*.mp3")
     {
-        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        PosixFileSystem fs;
         scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::FixedTwoDecimals);
-        EXPECT_TRUE(engine.RunScan("c:", [&] { return pattern; }));
+        EXPECT_TRUE(engine.RunScan(DriveOnFolder('c', root.path()).value(), [&] { return pattern; }));
         Strings rows;
         for (const auto& row : sink.rows()) {
             rows.push_back(row.folder->text + "|" + row.text + "|" + row.sizeText);
@@ -95,11 +97,13 @@ TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
 
 TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
 {
-    PosixFileSystem fs(DriveMap({{'c', root / "absent"}, {'d', root.path()}}));
-    EXPECT_EQ(fs.openDrive("c:"), nullptr);
-    EXPECT_EQ(fs.openDrive("e:"), nullptr);
-    EXPECT_EQ(fs.openDrive("d"), nullptr);
-    auto d = fs.openDrive("D:");
+    PosixFileSystem fs;
+    const platform::DriveEntry drive = DriveOnFolder('d', root.path()).value();
+    platform::DriveEntry absent = drive;
+    absent.root = root / "absent/";
+    EXPECT_EQ(fs.openDrive(absent), nullptr);
+    EXPECT_EQ(fs.openDrive({"d", drive.root, drive.mountId, drive.device}), nullptr);
+    auto d = fs.openDrive(drive);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->folder()->text, "D:");
     EXPECT_EQ(d->folder()->native, root.path() + "/");
@@ -122,9 +126,10 @@ TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(2);
         }
-        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        PosixFileSystem fs;
         scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
-        const bool walked = engine.RunScan("c:", [] { return std::string("*.mp3"); });
+        const bool walked =
+            engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         Strings texts = sink.texts();
         std::sort(texts.begin(), texts.end());
         ::_exit(walked && texts == Strings{"first.mp3", "song.mp3"} ? 0 : 1);
@@ -154,10 +159,53 @@ TEST_F(PosixFileSystemTest, NeverEntersAnotherMount)
         }
         const int fd = ::open((root / "Elsewhere/other.mp3").c_str(), O_CREAT | O_WRONLY, 0644);
         ::close(fd);
-        PosixFileSystem fs(DriveMap({{'c', root.path()}}));
+        PosixFileSystem fs;
         scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
-        engine.RunScan("c:", [] { return std::string("*.mp3"); });
+        engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         ::_exit(fd >= 0 && sink.texts() == Strings{"song.mp3"} ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "this process may not make mount namespaces";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The drive list binds each letter to the mount it saw. When that mount is
+// gone by the time of the scan, the drive does not open, whether the folder
+// under it shows again or another file system was mounted there.
+TEST_F(PosixFileSystemTest, ADriveWhoseListedMountWentDoesNotOpen)
+{
+    root.makeFolder("Source");
+    root.writeFile("Source/song.mp3", 0);
+    root.makeFolder("Drive");
+    const std::string mountPoint = root / "Drive";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount((root / "Source").c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            ::_exit(77);
+        }
+        std::optional<platform::DriveEntry> listed;
+        for (const platform::DriveEntry& entry : PosixDriveCatalog().entries()) {
+            if (entry.root == mountPoint + "/") {
+                listed = entry;
+            }
+        }
+        if (!listed) {
+            ::_exit(1);
+        }
+        PosixFileSystem fs;
+        const bool opened = fs.openDrive(*listed) != nullptr;
+        const bool openedUnmounted = ::umount(mountPoint.c_str()) == 0 && fs.openDrive(*listed) != nullptr;
+        const bool openedReplaced =
+            ::mount("none", mountPoint.c_str(), "tmpfs", 0, nullptr) == 0 && fs.openDrive(*listed) != nullptr;
+        ::_exit(opened && !openedUnmounted && !openedReplaced ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

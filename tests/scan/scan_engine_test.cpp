@@ -17,7 +17,10 @@ using Strings = std::vector<std::string>;
 
 class ScanEngineTest : public ::testing::Test {
 protected:
-    bool run(const std::string& drive = "c:") { return engine.RunScan(drive, query); }
+    bool run(const std::string& drive = "c:")
+    {
+        return engine.RunScan(MemoryFileSystem::Drive(drive), query);
+    }
 
     MemoryFileSystem fs;
     Strings log;
@@ -151,7 +154,7 @@ TEST_F(ScanEngineTest, FixedTwoDecimalsStyleWritesTwoDecimals)
 {
     ScanEngine rescan{fs, sink, pump, platform::NumberLocale{","}, SizeTextStyle::FixedTwoDecimals};
     fs.addFile("c:", "a.mp3", 3'670'016);
-    ASSERT_TRUE(rescan.RunScan("c:", query));
+    ASSERT_TRUE(rescan.RunScan(MemoryFileSystem::Drive("c:"), query));
     EXPECT_EQ(sink.rows()[0].sizeText, "3,50 Mb");
 }
 

@@ -1,5 +1,6 @@
 // The Win32 file system, file actions, settings, collation, number locale and
 // drive list, on the fixture drive U: and the Wine prefix's registry.
+#include "platform/win32/entry_kind.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/user_number_locale.h"
 #include "platform/win32/win32_collator.h"
@@ -18,6 +19,16 @@ namespace {
 
 using namespace test;
 using platform::EntryKind;
+
+// A fixture drive's entry as the drive list binds it: "u:" to "U:\".
+platform::DriveEntry Drive(const char* drive)
+{
+    return {drive,
+            std::string{static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0]))), ':', '\\'}};
+}
+
+// A file of drive U: as a scan lists it.
+platform::FileLocation OnU(const std::string& below) { return {Drive("u:"), below}; }
 
 class OnDriveU : public ::testing::Test {
 protected:
@@ -53,7 +64,7 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
     SetAttributes(L"U:\\Music\\.Hidden folder", FILE_ATTRIBUTE_HIDDEN);
 
     Win32FileSystem fileSystem;
-    auto root = fileSystem.openDrive("u:");
+    auto root = fileSystem.openDrive(Drive("u:"));
     ASSERT_TRUE(root);
     EXPECT_EQ(root->folder()->text, "U:");
     EXPECT_EQ(root->folder()->native, "U:\\");
@@ -78,21 +89,51 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
     EXPECT_EQ(hiddenFolder->folder()->text, "U:\\Music\\.Hidden folder");
 }
 
+// Reparse tags by value: symbolic link, mount point, a container link (all
+// name surrogates); deduplicated and cloud files (not).
+TEST(EntryKinds, AFileIsALinkOnlyWhenItsReparseTagIsANameSurrogate)
+{
+    constexpr DWORD reparse = FILE_ATTRIBUTE_REPARSE_POINT;
+    const struct {
+        DWORD attributes;
+        DWORD tag;
+        EntryKind kind;
+    } cases[] = {
+        {FILE_ATTRIBUTE_ARCHIVE, 0, EntryKind::ListableFile},
+        {FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE, 0, EntryKind::ListableFile},
+        {reparse, 0xA000000C, EntryKind::Other},
+        {reparse, 0xA0000003, EntryKind::Other},
+        {reparse, 0xA0000027, EntryKind::Other},
+        {reparse | FILE_ATTRIBUTE_ARCHIVE, 0x80000013, EntryKind::ListableFile},
+        {reparse | FILE_ATTRIBUTE_OFFLINE, 0x9000601A, EntryKind::ListableFile},
+        {reparse | FILE_ATTRIBUTE_HIDDEN, 0x80000013, EntryKind::Other},
+        {FILE_ATTRIBUTE_SYSTEM, 0, EntryKind::Other},
+        {FILE_ATTRIBUTE_DIRECTORY, 0, EntryKind::Subfolder},
+        {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN, 0, EntryKind::Subfolder},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0xA0000003, EntryKind::Other},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0x9000601A, EntryKind::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KindOfEntry(c.attributes, c.tag), c.kind) << std::hex << c.attributes << " " << c.tag;
+}
+
 TEST_F(OnDriveU, MissingDrivesAndFoldersDoNotOpen)
 {
     Win32FileSystem fileSystem;
-    for (const char* drive : {"", "u", "1:", "uu", "u:\\"})
-        EXPECT_FALSE(fileSystem.openDrive(drive)) << drive;
-    ASSERT_TRUE(fileSystem.openDrive("U:"));
-    EXPECT_FALSE(fileSystem.openDrive("U:")->openSubfolder("absent"));
+    const std::vector<platform::DriveEntry> unopenable = {
+        {"", ""}, {"u", "U:\\"}, {"1:", "1:\\"}, {"u:", "U:"}, {"u:", "V:\\"}, {"q: [absent]", "Q:\\"}};
+    for (const platform::DriveEntry& drive : unopenable)
+        EXPECT_FALSE(fileSystem.openDrive(drive)) << drive.text << " " << drive.root;
+    ASSERT_TRUE(fileSystem.openDrive(Drive("U:")));
+    EXPECT_FALSE(fileSystem.openDrive(Drive("U:"))->openSubfolder("absent"));
     MakeFile(L"U:\\file.mp3", 1);
-    EXPECT_FALSE(fileSystem.openDrive("U:")->openSubfolder("file.mp3"));
+    EXPECT_FALSE(fileSystem.openDrive(Drive("U:"))->openSubfolder("file.mp3"));
 }
 
 TEST(LinkedFolders, AreListedAsOtherAndNeverOpened)
 {
     Win32FileSystem fileSystem;
-    auto root = fileSystem.openDrive("v:");
+    auto root = fileSystem.openDrive(Drive("v:"));
     ASSERT_TRUE(root);
     const auto entries = ReadAll(*root);
     const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
@@ -113,13 +154,42 @@ TEST_F(OnDriveU, DeleteRemovesExactlyTheFileAndRefusesReadOnlyFilesAndFolders)
     SetAttributes(L"U:\\locked.mp3", FILE_ATTRIBUTE_READONLY);
     Win32FileActions files;
 
-    EXPECT_TRUE(files.deleteFile("U:\\plain.mp3"));
+    EXPECT_TRUE(files.deleteFile(OnU("plain.mp3")));
     EXPECT_FALSE(Exists(L"U:\\plain.mp3"));
-    EXPECT_FALSE(files.deleteFile("U:\\plain.mp3")); // gone
-    EXPECT_FALSE(files.deleteFile("U:\\locked.mp3"));
+    EXPECT_FALSE(files.deleteFile(OnU("plain.mp3"))); // gone
+    EXPECT_FALSE(files.deleteFile(OnU("locked.mp3")));
     EXPECT_TRUE(Exists(L"U:\\locked.mp3"));
-    EXPECT_FALSE(files.deleteFile("U:\\Folder"));
+    EXPECT_FALSE(files.deleteFile(OnU("Folder")));
     EXPECT_TRUE(Exists(L"U:\\Folder"));
+}
+
+// Beyond MAX_PATH, and in folders on the way: the "\\?\" form.
+TEST_F(OnDriveU, DeletesFilesDeepBelowTheRoot)
+{
+    std::wstring folder = L"U:";
+    std::string below;
+    for (int level = 0; level < 10; ++level) {
+        folder += L"\\" + std::wstring(100, L'f');
+        below += std::string(100, 'f') + "\\";
+    }
+    MakeFolders(folder);
+    MakeFile(folder + L"\\deep.mp3", 1);
+    Win32FileActions files;
+    EXPECT_TRUE(files.attributes(OnU(below + "deep.mp3")));
+    EXPECT_TRUE(files.deleteFile(OnU(below + "deep.mp3")));
+    EXPECT_FALSE(Exists(folder + L"\\deep.mp3"));
+}
+
+// V:\link leads to V:\real: its song is reached only by its real path.
+TEST(LinkedFolders, AreNeverPassedThroughToAFile)
+{
+    Win32FileActions files;
+    const platform::FileLocation throughLink{Drive("v:"), "link\\song.mp3"};
+    EXPECT_FALSE(files.deleteFile(throughLink));
+    EXPECT_FALSE(files.attributes(throughLink)); // so: the general error text
+    EXPECT_TRUE(Exists(L"V:\\real\\song.mp3"));
+    EXPECT_TRUE(files.attributes({Drive("v:"), "real\\song.mp3"}));
+    EXPECT_FALSE(files.deleteFile({Drive("v:"), "loop\\real\\song.mp3"}));
 }
 
 TEST_F(OnDriveU, AttributesCarryTheirWindowsValues)
@@ -128,9 +198,9 @@ TEST_F(OnDriveU, AttributesCarryTheirWindowsValues)
     MakeFile(L"U:\\locked.mp3", 1);
     SetAttributes(L"U:\\locked.mp3", FILE_ATTRIBUTE_READONLY);
     Win32FileActions files;
-    EXPECT_EQ(files.attributes("U:\\locked.mp3").value_or(0) & platform::ReadOnly, platform::ReadOnly);
-    EXPECT_EQ(files.attributes("U:\\Folder").value_or(0) & platform::Directory, platform::Directory);
-    EXPECT_FALSE(files.attributes("U:\\absent.mp3"));
+    EXPECT_EQ(files.attributes(OnU("locked.mp3")).value_or(0) & platform::ReadOnly, platform::ReadOnly);
+    EXPECT_EQ(files.attributes(OnU("Folder")).value_or(0) & platform::Directory, platform::Directory);
+    EXPECT_FALSE(files.attributes(OnU("absent.mp3")));
 }
 
 TEST(RegistrySettings, StoresStringsUnderSoftwareApplicationSection)
@@ -173,10 +243,12 @@ TEST_F(OnDriveU, DriveListShowsEveryDriveAndOpensOnTheCurrentOne)
 {
     Win32DriveCatalog drives;
     ASSERT_TRUE(::SetCurrentDirectoryW(servicesDrive));
-    const std::vector<std::string> entries = drives.entryTexts();
+    const std::vector<platform::DriveEntry> entries = drives.entries();
     ASSERT_LT(drives.currentEntry(), entries.size());
-    EXPECT_EQ(entries[drives.currentEntry()].substr(0, 2), "u:");
-    for (const std::string& entry : entries) {
+    EXPECT_EQ(entries[drives.currentEntry()].text.substr(0, 2), "u:");
+    EXPECT_EQ(entries[drives.currentEntry()].root, "U:\\");
+    for (const platform::DriveEntry& drive : entries) {
+        const std::string& entry = drive.text;
         ASSERT_GE(entry.size(), 2u);
         EXPECT_TRUE(entry[0] >= 'a' && entry[0] <= 'z' && entry[1] == ':') << entry;
         EXPECT_TRUE(entry.size() == 2 || (entry.substr(2, 2) == " [" && entry.back() == ']')) << entry;

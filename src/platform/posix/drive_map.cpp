@@ -1,8 +1,11 @@
 #include "platform/posix/drive_map.h"
 
+#include "platform/posix/mount_identity.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fcntl.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -108,7 +111,14 @@ DriveMap DriveMap::FromSystem()
     std::ifstream file("/proc/self/mountinfo");
     std::stringstream text;
     text << file.rdbuf();
-    return DriveMap(AssignDrives(ParseMountInfo(text.str()), IsFolder));
+    std::vector<Drive> drives = AssignDrives(ParseMountInfo(text.str()), IsFolder);
+    for (Drive& drive : drives) {
+        if (const std::optional<MountIdentity> mount = MountOf(AT_FDCWD, drive.mountPoint.c_str())) {
+            drive.mountId = mount->mountId;
+            drive.device = mount->device;
+        }
+    }
+    return DriveMap(std::move(drives));
 }
 
 const Drive* DriveMap::find(std::string_view drive) const

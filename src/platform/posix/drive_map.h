@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@ namespace tunelode::posix {
 
 // A drive: a letter standing for a mounted file system.
 struct Drive {
-    char letter;            // 'c' to 'z'
-    std::string mountPoint; // "/", "/home"
+    char letter;               // 'c' to 'z'
+    std::string mountPoint;    // "/", "/home"
+    std::uint64_t mountId = 0; // the mount's identity (see MountOf), when it was lettered
+    std::uint64_t device = 0;
 };
 
 // One line of /proc/self/mountinfo, as far as drives need it.
@@ -40,8 +43,9 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
 class DriveMap {
 public:
     explicit DriveMap(std::vector<Drive> drives);
-    // The machine's drives now, from /proc/self/mountinfo. Holds c: for "/"
-    // even when that cannot be read.
+    // The machine's drives now, from /proc/self/mountinfo, each with the
+    // identity of the mount on its mount point. Holds c: for "/" even when
+    // that cannot be read.
     static DriveMap FromSystem();
 
     const std::vector<Drive>& drives() const { return drives_; }

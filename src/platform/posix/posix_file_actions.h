@@ -4,15 +4,16 @@
 
 namespace tunelode::posix {
 
-// Deleting and examining one file by native path. A file is read-only when
-// its owner may not write it (root included: such a file is refused, as
-// Windows refuses a read-only file) and hidden when its name begins with ".".
-// Only regular files are deleted; a link is never followed, so deleting a
-// link's path never touches its target.
+// Deleting and examining one listed file, reached from its drive's root
+// through real folders only (see drive_path.h). A file is read-only when its
+// owner may not write it (root included: such a file is refused, as Windows
+// refuses a read-only file) and hidden when its name begins with ".". Only
+// regular files are deleted; a link is never followed, so deleting a link's
+// path never touches its target.
 class PosixFileActions : public platform::FileActions {
 public:
-    bool deleteFile(const std::string& nativePath) override;
-    std::optional<std::uint32_t> attributes(const std::string& nativePath) override;
+    bool deleteFile(const platform::FileLocation& file) override;
+    std::optional<std::uint32_t> attributes(const platform::FileLocation& file) override;
 };
 
 } // namespace tunelode::posix

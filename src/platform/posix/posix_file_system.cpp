@@ -1,11 +1,11 @@
 #include "platform/posix/posix_file_system.h"
 
+#include "platform/posix/mount_identity.h"
 #include "text/utf8_text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,43 +15,6 @@ namespace tunelode::posix {
 namespace {
 
 using platform::EntryKind;
-
-// Which mount a folder belongs to: the mount id where the kernel tells it
-// (so a bind mount of the same device counts as another mount), else the device.
-struct MountIdentity {
-    std::uint64_t mountId = 0;
-    dev_t device = 0;
-    bool hasMountId = false;
-
-    bool operator==(const MountIdentity& other) const
-    {
-        return hasMountId && other.hasMountId ? mountId == other.mountId : device == other.device;
-    }
-};
-
-// The mount of `name` in folder `dirFd` ("" for the folder itself), without
-// following a link or triggering an automount: a folder where something
-// would be mounted on access reports the automounter's mount, not ours.
-std::optional<MountIdentity> MountOf(int dirFd, const char* name)
-{
-    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name == '\0' ? AT_EMPTY_PATH : 0);
-    MountIdentity identity;
-#ifdef STATX_MNT_ID
-    struct statx sx {};
-    if (::statx(dirFd, name, flags, STATX_MNT_ID, &sx) == 0) {
-        identity.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-        identity.mountId = sx.stx_mnt_id;
-        identity.hasMountId = (sx.stx_mask & STATX_MNT_ID) != 0;
-        return identity;
-    }
-#endif
-    struct stat st {};
-    if (::fstatat(dirFd, name, &st, flags) != 0) {
-        return std::nullopt;
-    }
-    identity.device = st.st_dev;
-    return identity;
-}
 
 class PosixFolder : public platform::OpenFolder {
 public:
@@ -142,29 +105,23 @@ private:
 
 } // namespace
 
-std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(std::string_view drive)
+std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(const platform::DriveEntry& drive)
 {
-    const DriveMap drives = fixed_ ? *fixed_ : DriveMap::FromSystem();
-    const Drive* found = drives.find(drive);
-    if (!found) {
+    if (drive.text.size() < 2 || drive.text[1] != ':' || drive.root.empty() || drive.root.back() != '/') {
         return nullptr;
     }
-    const int fd = ::open(found->mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(drive.root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;
     }
     const std::optional<MountIdentity> mount = MountOf(fd, "");
-    if (!mount) {
-        ::close(fd);
+    if (!mount || !IsDriveMount(*mount, drive)) {
+        ::close(fd); // unmounted, or another file system mounted there since it was listed
         return nullptr;
     }
-    std::string native = found->mountPoint;
-    if (native.back() != '/') {
-        native += '/';
-    }
-    const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(found->letter)));
+    const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive.text[0])));
     auto folder =
-        std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, native});
+        std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, drive.root});
     return PosixFolder::Adopt(fd, std::move(folder), *mount);
 }
 

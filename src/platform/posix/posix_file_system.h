@@ -3,11 +3,9 @@
 #include "platform/file_system.h"
 #include "platform/posix/drive_map.h"
 
-#include <optional>
-
 namespace tunelode::posix {
 
-// The file system of a POSIX machine, by drive letter (see DriveMap).
+// The file system of a POSIX machine, by drive as the drive catalog lists it.
 //
 // A walk reads each folder once with readdir, reaches entries relative to
 // their folder (openat, fstatat), and asks a file's length only when asked.
@@ -19,15 +17,7 @@ namespace tunelode::posix {
 // while native paths keep the exact bytes.
 class PosixFileSystem : public platform::FileSystemService {
 public:
-    // The machine's drives, read afresh whenever a drive is opened.
-    PosixFileSystem() = default;
-    // Fixed drives, for instance c: on a fixture folder.
-    explicit PosixFileSystem(DriveMap drives) : fixed_(std::move(drives)) {}
-
-    std::unique_ptr<platform::OpenFolder> openDrive(std::string_view drive) override;
-
-private:
-    std::optional<DriveMap> fixed_;
+    std::unique_ptr<platform::OpenFolder> openDrive(const platform::DriveEntry& drive) override;
 };
 
 } // namespace tunelode::posix

@@ -36,16 +36,16 @@ std::wstring VolumeLabel(const std::wstring& root)
 
 } // namespace
 
-std::vector<std::string> Win32DriveCatalog::entryTexts() const
+std::vector<platform::DriveEntry> Win32DriveCatalog::entries() const
 {
     const UINT oldMode = ::SetErrorMode(SEM_FAILCRITICALERRORS);
-    std::vector<std::string> entries;
+    std::vector<platform::DriveEntry> entries;
     for (const std::wstring& root : LogicalDriveRoots()) {
         std::wstring text{static_cast<wchar_t>(std::towlower(root[0])), L':'};
         const std::wstring label = VolumeLabel(root);
         if (!label.empty())
             text += L" [" + label + L"]";
-        entries.push_back(Narrow(text));
+        entries.push_back({Narrow(text), Narrow(root)});
     }
     ::SetErrorMode(oldMode);
     return entries;

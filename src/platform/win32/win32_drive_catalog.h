@@ -9,7 +9,8 @@ namespace tunelode::win32 {
 // and colon alone when a drive has no label or no medium.
 class Win32DriveCatalog : public platform::DriveCatalog {
 public:
-    std::vector<std::string> entryTexts() const override;
+    // Each bound to its root, "C:\\".
+    std::vector<platform::DriveEntry> entries() const override;
     std::size_t currentEntry() const override;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_file_system.h"
 
+#include "platform/win32/entry_kind.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -12,16 +13,10 @@ namespace {
 
 using platform::EntryKind;
 
+// The reparse tag comes in dwReserved0 when the entry is a reparse point.
 EntryKind KindOf(const WIN32_FIND_DATAW& data)
 {
-    const DWORD attributes = data.dwFileAttributes;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return EntryKind::Other;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return EntryKind::Subfolder;
-    if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE))
-        return EntryKind::Other;
-    return EntryKind::ListableFile;
+    return KindOfEntry(data.dwFileAttributes, data.dwReserved0);
 }
 
 bool IsDotEntry(const wchar_t* name)
@@ -77,10 +72,14 @@ public:
     {
         if (name == name_ && kind_ == EntryKind::ListableFile)
             return (static_cast<std::uint64_t>(data_.nFileSizeHigh) << 32) | data_.nFileSizeLow;
-        WIN32_FILE_ATTRIBUTE_DATA data{}; // not the entry just listed: ask the file system
+        WIN32_FIND_DATAW data{}; // not the entry just listed: ask the file system
         const std::wstring path = ExtendedPath(folder_->native + std::string(name));
-        if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
-            (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        HANDLE find =
+            ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+        if (find == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        ::FindClose(find);
+        if (KindOf(data) != EntryKind::ListableFile)
             return std::nullopt;
         return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     }
@@ -109,14 +108,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<platform::OpenFolder> Win32FileSystem::openDrive(std::string_view drive)
+std::unique_ptr<platform::OpenFolder> Win32FileSystem::openDrive(const platform::DriveEntry& drive)
 {
-    if (drive.size() != 2 || drive[1] != ':' || !std::isalpha(static_cast<unsigned char>(drive[0])))
+    const std::string& entry = drive.text;
+    if (entry.size() < 2 || entry[1] != ':' || !std::isalpha(static_cast<unsigned char>(entry[0])))
         return nullptr;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-    if (!(::GetLogicalDrives() & (1u << (letter - 'A'))))
-        return nullptr;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
     const std::string text{letter, ':'};
+    // A drive letter is the system's own binding: the root is that letter's.
+    if (drive.root.size() != 3 || std::toupper(static_cast<unsigned char>(drive.root[0])) != letter ||
+        drive.root.compare(1, 2, ":\\") != 0 || !(::GetLogicalDrives() & (1u << (letter - 'A'))))
+        return nullptr;
     return Win32Folder::Open(std::make_shared<const platform::Folder>(platform::Folder{text, text + "\\"}));
 }
 

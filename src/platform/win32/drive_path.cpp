@@ -19,6 +19,31 @@ bool Examine(HANDLE handle, DWORD& attributes, DWORD& tag)
     return true;
 }
 
+// The same, as the folder listing reports the entry at `path`. Wine follows
+// a Unix link when it opens a handle, so there only the listing shows it.
+bool ExamineListed(const std::string& path, DWORD& attributes, DWORD& tag)
+{
+    WIN32_FIND_DATAW data{};
+    HANDLE find = ::FindFirstFileExW(ExtendedPath(path).c_str(), FindExInfoBasic, &data,
+                                     FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(find);
+    attributes = data.dwFileAttributes;
+    tag = data.dwReserved0;
+    return true;
+}
+
+bool IsRealFolder(DWORD attributes)
+{
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool IsLink(DWORD attributes, DWORD tag)
+{
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag);
+}
+
 } // namespace
 
 HeldPath::HeldPath(const std::string& root, std::string_view below)
@@ -35,10 +60,12 @@ HeldPath::HeldPath(const std::string& root, std::string_view below)
         if (folder == INVALID_HANDLE_VALUE)
             return;
         folders_.push_back(folder);
-        DWORD attributes = 0, tag = 0;
-        if (!Examine(folder, attributes, tag) || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        DWORD attributes = 0, tag = 0, listedAttributes = 0, listedTag = 0;
+        path.pop_back(); // the listing names the folder without its separator
+        if (!Examine(folder, attributes, tag) || !IsRealFolder(attributes) ||
+            !ExamineListed(path, listedAttributes, listedTag) || !IsRealFolder(listedAttributes))
             return;
+        path += '\\';
     }
     if (start < below.size())
         path_ = path.append(below.substr(start));
@@ -59,9 +86,9 @@ HANDLE HeldPath::open(DWORD access) const
                                 OPEN_EXISTING, kOpenItself, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return nullptr;
-    DWORD attributes = 0, tag = 0;
-    if (!Examine(file, attributes, tag) ||
-        ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag))) {
+    DWORD attributes = 0, tag = 0, listedAttributes = 0, listedTag = 0;
+    if (!Examine(file, attributes, tag) || IsLink(attributes, tag) ||
+        !ExamineListed(path_, listedAttributes, listedTag) || IsLink(listedAttributes, listedTag)) {
         ::CloseHandle(file);
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/posix/drive_map.h"
 #include "platform/drive_catalog.h"
+#include "platform/posix/drive_map.h"
 
 #include <optional>
 

@@ -1,5 +1,7 @@
 // Tunelode: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
+#include "platform/memory_fallback_settings.h"
+#include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
@@ -7,6 +9,7 @@
 #include "platform/posix/user_number_locale.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/user_settings_folder.h"
 
 #include <cstdio>
 
@@ -22,11 +25,13 @@ int main(int argc, char** argv)
     posix::PosixDriveCatalog drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
+    posix::IniSettingsStore settingsFile(qt::UserSettingsFolder());
+    platform::MemoryFallbackSettings settings(settingsFile);
     platform::Services services{toolkit.windows(),
                                 toolkit.messages(),
                                 toolkit.program(),
                                 toolkit.pump(),
-                                toolkit.settings(),
+                                settings,
                                 fileSystem,
                                 drives,
                                 files,

@@ -20,6 +20,7 @@ Main::Main(platform::Services& services)
 
     window_->onResize([this] { Form_Resize(); });
     window_->onCloseRequest([this] { Form_QueryUnload(); });
+    window_->onSessionEnd([this] { Form_QueryUnload(); });
 
     window_->onMenuItem("mnuDelete", [this] { mnuDelete_Click(); });
     window_->onMenuItem("mnuPlay", [this] { mnuPlay_Click(); });

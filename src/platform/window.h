@@ -35,6 +35,9 @@ public:
     // The user or the system asks the window to close. The window stays open:
     // the handler decides (and calls close() or ends the program).
     virtual void onCloseRequest(std::function<void()> handler) = 0;
+    // The desktop session ends (log off, shut down) while the window exists,
+    // shown or hidden. The process is ended soon after the handler returns.
+    virtual void onSessionEnd(std::function<void()> handler) = 0;
 
     // Shows the layout's context menu at the mouse pointer; the chosen item's
     // handler runs after the menu has closed, before this returns.

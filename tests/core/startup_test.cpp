@@ -105,6 +105,23 @@ TEST(Shutdown, ClosingWritesZeroWhateverWasStored)
     }
 }
 
+TEST(Shutdown, TheSessionEndingRunsTheCloseStep)
+{
+    // Shown, or still hidden behind the start-up dialog.
+    for (const bool shown : {true, false}) {
+        AppHarness h;
+        h.settings.setNewPattern("1");
+        if (shown) {
+            h.start(false);
+            EXPECT_THROW(h.mainWindow().endSession(), fakes::ProgramEnded);
+        } else {
+            h.windows.whenModal("ScanDrive", [&](FakeWindow&) { h.mainWindow().endSession(); });
+            EXPECT_THROW(h.main->Start(), fakes::ProgramEnded);
+        }
+        EXPECT_EQ(h.settings.newPattern(), "0");
+    }
+}
+
 TEST(Shutdown, ExitEndsWithoutWritingTheSetting)
 {
     AppHarness h;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "platform/memory_fallback_settings.h"
+#include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
@@ -8,9 +10,10 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program.h"
-#include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
+#include "platform/qt/user_settings_folder.h"
+#include "platform/throttled_pump.h"
 #include "tests/fakes/fake_services.h"
 
 #include <QAbstractItemView>
@@ -53,7 +56,8 @@ public:
     }
 
 private:
-    qt::QtEventPump real_;
+    qt::QtEventPump events_;
+    platform::ThrottledPump real_{events_};
     std::function<void()> hook_;
     int countdown_ = 0;
 };
@@ -91,8 +95,9 @@ struct DesktopHarness {
                          QStringLiteral("/drive-XXXXXX")};
     qt::QtWindowFactory windows;
     qt::QtMessageBoxes messages;
-    qt::QtSettingsStore settings;
-    qt::QtProgram realEnd{settings};
+    posix::IniSettingsStore settingsFile{qt::UserSettingsFolder()};
+    platform::MemoryFallbackSettings settings{settingsFile};
+    qt::QtProgram realEnd;
     UnwindingProgram unwinding;
     platform::Program& program;
     HookedPump pump;

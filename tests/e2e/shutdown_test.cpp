@@ -44,5 +44,37 @@ TEST(Shutdown, ClosingDuringARescanEndsAtOnceWithZeroStored)
     EXPECT_EQ(stored.value(QStringLiteral("Settings/NewPattern")).toString(), QStringLiteral("0"));
 }
 
+// The desktop session ends while the start-up's scan dialog is open (the
+// main window still hidden) or after it: Qt's session management sends the
+// application a Quit event, as the X session manager's "die" message does.
+void EndSession(bool duringStartUp)
+{
+    DesktopHarness h(/*realProgramEnd=*/true);
+    h.addFile("a.mp3", 1000);
+    h.settings.write("Tunelode", "Settings", "NewPattern", "1");
+    const auto endSession = [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    };
+    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")), [&](QWidget*) {
+        if (duringStartUp)
+            endSession();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    h.main->Start();
+    endSession();
+    std::exit(3); // the session end did not end the program
+}
+
+TEST(Shutdown, TheSessionEndingRunsTheCloseStep)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool duringStartUp : {true, false}) {
+        EXPECT_EXIT(EndSession(duringStartUp), ::testing::ExitedWithCode(0), "") << duringStartUp;
+        QSettings stored(QStringLiteral("Tunelode"), QStringLiteral("Tunelode"));
+        EXPECT_EQ(stored.value(QStringLiteral("Settings/NewPattern")).toString(), QStringLiteral("0"));
+    }
+}
+
 } // namespace
 } // namespace tunelode::e2e

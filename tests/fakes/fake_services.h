@@ -20,17 +20,21 @@ public:
         auto it = values_.find(application + "/" + section + "/" + key);
         return it == values_.end() ? std::string() : it->second;
     }
-    void write(const std::string& application, const std::string& section, const std::string& key,
+    bool write(const std::string& application, const std::string& section, const std::string& key,
                const std::string& value) override
     {
-        values_[application + "/" + section + "/" + key] = value;
         ++writes_;
+        if (refuseWrites_)
+            return false;
+        values_[application + "/" + section + "/" + key] = value;
+        return true;
     }
     std::string newPattern() { return read("Tunelode", "Settings", "NewPattern"); }
     void setNewPattern(const std::string& value) { values_["Tunelode/Settings/NewPattern"] = value; }
 
     std::map<std::string, std::string> values_;
     int writes_ = 0;
+    bool refuseWrites_ = false;
 };
 
 // Drives whose roots are MemoryFileSystem's native roots ("c:/").

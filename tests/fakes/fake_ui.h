@@ -114,6 +114,7 @@ public:
     int innerHeightTwips() const override { return innerHeight_; }
     void onResize(std::function<void()> handler) override { resize_ = std::move(handler); }
     void onCloseRequest(std::function<void()> handler) override { closeRequest_ = std::move(handler); }
+    void onSessionEnd(std::function<void()> handler) override { sessionEnd_ = std::move(handler); }
     void showContextMenu() override;
     void onMenuItem(const std::string& item, std::function<void()> handler) override;
 
@@ -126,6 +127,11 @@ public:
 
     // What a user does.
     void requestClose() { closeRequest_(); }
+    void endSession()
+    {
+        if (sessionEnd_)
+            sessionEnd_();
+    }
     void resizeTo(int widthTwips, int heightTwips);
 
     const platform::WindowLayout& layout_;
@@ -146,7 +152,7 @@ private:
     }
 
     FakeWindowFactory& factory_;
-    std::function<void()> resize_, closeRequest_;
+    std::function<void()> resize_, closeRequest_, sessionEnd_;
     std::map<std::string, std::function<void()>> menuHandlers_;
     std::map<std::string, std::unique_ptr<FakeLabel>> labels_;
     std::map<std::string, std::unique_ptr<FakeButton>> buttons_;

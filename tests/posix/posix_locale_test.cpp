@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <langinfo.h>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -57,6 +59,36 @@ TEST(UserNumberLocale, IsThePointInTheCLocaleAndWhenTheLocaleIsMissing)
 {
     for (const char* name : {"C", "xx_NOWHERE.UTF-8"}) {
         const ScopedEnv env("LC_ALL", name);
+        EXPECT_EQ(userNumberLocale().decimalSeparator, ".") << name;
+    }
+}
+
+TEST(UserNumberLocale, ASeparatorThatIsADigitOrEmptyGivesThePoint)
+{
+    // Locales made for the test: only their number conventions matter.
+    const TempFolder folder;
+    for (const std::string point : {"<U0035>", ""}) {
+        const std::string name = point.empty() ? "xx_EMPTY.UTF-8" : "xx_DIGIT.UTF-8";
+        const std::string source = folder / (name + ".src");
+        std::FILE* file = std::fopen(source.c_str(), "w");
+        ASSERT_TRUE(file);
+        std::fprintf(file,
+                     "LC_CTYPE\ncopy \"en_US\"\nEND LC_CTYPE\nLC_NUMERIC\ndecimal_point \"%s\"\n"
+                     "thousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n",
+                     point.c_str());
+        std::fclose(file);
+        const std::string command =
+            "localedef -c -i '" + source + "' -f UTF-8 '" + (folder / name) + "' >/dev/null 2>&1";
+        std::system(command.c_str());
+
+        const ScopedEnv path("LOCPATH", folder.path().c_str());
+        const ScopedEnv all("LC_ALL", name.c_str());
+        locale_t made = ::newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
+        if (!made)
+            GTEST_SKIP() << "localedef cannot build " << name << " here";
+        const std::string separator = ::nl_langinfo_l(RADIXCHAR, made);
+        ::freelocale(made);
+        EXPECT_EQ(separator, point.empty() ? "" : "5");
         EXPECT_EQ(userNumberLocale().decimalSeparator, ".") << name;
     }
 }

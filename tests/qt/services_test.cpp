@@ -72,15 +72,14 @@ TEST(QtMessageBoxes, ShowErrorShowsTheErrorIconAndOk)
     EXPECT_TRUE(shown);
 }
 
-TEST(QtEventPump, HandlesPendingEventsOnceAFewMillisecondsHavePassed)
+TEST(QtEventPump, HandlesThePendingEventsAtEveryCall)
 {
     qt::QtEventPump pump;
     int handled = 0;
     QTimer::singleShot(0, qApp, [&] { ++handled; });
-    pump.pump(); // the first call always runs
+    pump.pump();
     EXPECT_EQ(handled, 1);
     QTimer::singleShot(0, qApp, [&] { ++handled; });
-    QThread::msleep(15);
     pump.pump();
     EXPECT_EQ(handled, 2);
 }

@@ -1,7 +1,8 @@
-// The per-user settings store in a temporary configuration folder, and the
-// program's end, which must leave the settings on disk.
+// Where the program keeps its settings, that QSettings and the program read
+// each other's files, and the program's end, which writes nothing.
+#include "platform/posix/ini_settings_store.h"
 #include "platform/qt/qt_program.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/user_settings_folder.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,15 +19,12 @@ namespace {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    // Points QSettings at a folder of the test's own: never the user's settings.
-    void useConfigFolder(const QString& folder)
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    }
+    // Points the settings at a folder of the test's own: never the user's.
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        useConfigFolder(folder_.path());
+        qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
     }
     QByteArray fileOnDisk() const
     {
@@ -39,51 +37,41 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsStoreTest, NothingStoredReadsEmptyAndAWriteReachesTheDisk)
+TEST_F(SettingsStoreTest, TheProgramAndQSettingsShareOneFile)
 {
-    qt::QtSettingsStore store;
+    EXPECT_EQ(qt::UserSettingsFolder(), folder_.filePath("Tunelode").toStdString());
+    posix::IniSettingsStore store(qt::UserSettingsFolder());
     EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "");
-    store.write("Tunelode", "Settings", "NewPattern", "0");
-    store.write("Tunelode", "Settings", "NewPattern", "1");
-    EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "1");
-    EXPECT_EQ(qt::QtSettingsStore().read("Tunelode", "Settings", "NewPattern"), "1");
+    EXPECT_TRUE(store.write("Tunelode", "Settings", "NewPattern", "1"));
+    EXPECT_TRUE(store.write("Tunelode", "Settings", "Odd", " x;y \"@"));
     EXPECT_TRUE(fileOnDisk().contains("[Settings]\nNewPattern=1")) << fileOnDisk().toStdString();
-}
-
-TEST_F(SettingsStoreTest, AValueWrittenReadsBackWhenTheDiskRefusesIt)
-{
-    // A configuration folder below a plain file cannot be created, even by root.
-    QFile blocker(folder_.filePath("blocker"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    useConfigFolder(folder_.filePath("blocker/config"));
-
-    qt::QtSettingsStore store;
-    store.write("Tunelode", "Settings", "NewPattern", "1");
-    EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "1");
-    store.write("Tunelode", "Settings", "NewPattern", "0");
-    EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "0");
-
-    QSettings direct("Tunelode", "Tunelode");
-    direct.setValue("Settings/Probe", "x");
-    direct.sync();
-    EXPECT_EQ(direct.status(), QSettings::AccessError); // the folder really is unwritable
+    {
+        QSettings settings(QStringLiteral("Tunelode"), QStringLiteral("Tunelode"));
+        EXPECT_EQ(settings.value(QStringLiteral("Settings/NewPattern")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(settings.value(QStringLiteral("Settings/Odd")).toString(), QStringLiteral(" x;y \"@"));
+        settings.setValue(QStringLiteral("Settings/NewPattern"), QStringLiteral("@ä, b"));
+    }
+    EXPECT_EQ(posix::IniSettingsStore(qt::UserSettingsFolder()).read("Tunelode", "Settings", "NewPattern"),
+              "@ä, b");
 }
 
 namespace {
 void failIfRun() { _exit(3); }
 } // namespace
 
-TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceWithTheSettingsOnDisk)
+TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceAndWritesNothing)
 {
     EXPECT_EXIT(
         {
-            qt::QtSettingsStore store;
-            store.write("Tunelode", "Settings", "NewPattern", "0");
-            qt::QtProgram program(store);
+            posix::IniSettingsStore store(qt::UserSettingsFolder());
+            store.write("Tunelode", "Settings", "NewPattern", "1");
+            // Another copy of the program changes the value meanwhile.
+            posix::IniSettingsStore(qt::UserSettingsFolder())
+                .write("Tunelode", "Settings", "NewPattern", "abc");
+            qt::QtProgram program;
             std::atexit(failIfRun); // no exit handler may run
             program.end();
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(fileOnDisk().contains("NewPattern=0"));
+    EXPECT_TRUE(fileOnDisk().contains("NewPattern=abc")) << fileOnDisk().toStdString();
 }

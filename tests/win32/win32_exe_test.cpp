@@ -1,7 +1,7 @@
 // tunelode.exe itself, run as its own process on the fixture drive T:: it
 // opens on the scan dialog with the current drive, scans into the maximised
 // main window, and closing the main window ends it with the hand-over
-// setting reset.
+// setting reset, as does the end of the Windows session.
 #include "tests/win32/fixture_drive.h"
 #include "tests/win32/window_probe.h"
 
@@ -25,15 +25,17 @@ std::wstring ProgramPath()
     return path;
 }
 
-// Waits up to ten seconds for a visible window of the program's class.
-HWND WaitForWindow(const std::wstring& title, bool prefixOnly = false)
+// Waits up to ten seconds for a window of the program's class, visible
+// unless asked otherwise.
+HWND WaitForWindow(const std::wstring& title, bool prefixOnly = false, bool hiddenToo = false)
 {
     for (int i = 0; i < 200; ++i) {
         HWND found = nullptr;
         for (HWND w = ::FindWindowExW(nullptr, nullptr, L"TunelodeWindow", nullptr); w && !found;
              w = ::FindWindowExW(nullptr, w, L"TunelodeWindow", nullptr)) {
             const std::wstring text = TextOf(w);
-            if (::IsWindowVisible(w) && (prefixOnly ? text.rfind(title, 0) == 0 : text == title))
+            if ((hiddenToo || ::IsWindowVisible(w)) &&
+                (prefixOnly ? text.rfind(title, 0) == 0 : text == title))
                 found = w;
         }
         if (found)
@@ -53,6 +55,29 @@ std::wstring StoredNewPattern()
     return value;
 }
 
+PROCESS_INFORMATION StartProgram()
+{
+    std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    EXPECT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 programDrive, &startup, &process));
+    return process;
+}
+
+// Waits for the program to end; its exit code, or 259 while it still runs.
+DWORD ExitCodeOf(PROCESS_INFORMATION& process)
+{
+    ::WaitForSingleObject(process.hProcess, 10000);
+    DWORD exitCode = 1;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    ::TerminateProcess(process.hProcess, 1); // should it still run
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return exitCode;
+}
+
 TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
 {
     EmptyFolder(programDrive);
@@ -61,12 +86,7 @@ TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
     MakeFile(L"T:\\two.mp3", 1024 * 1024);
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tunelode");
 
-    std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 programDrive, &startup, &process));
+    PROCESS_INFORMATION process = StartProgram();
 
     HWND dialog = WaitForWindow(L"Scan harddrive for MP3 files");
     ASSERT_TRUE(dialog);
@@ -83,15 +103,39 @@ TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
     EXPECT_EQ(StoredNewPattern(), L"0");
 
     ::PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    ::GetExitCodeProcess(process.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ExitCodeOf(process), 0u);
     EXPECT_EQ(StoredNewPattern(), L"0");
-    ::TerminateProcess(process.hProcess, 1); // should it still run
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
     EmptyFolder(programDrive);
+}
+
+// Log-off while the start-up's scan dialog is open, the main window still
+// hidden: the messages Windows sends every top-level window, in their order.
+TEST(TunelodeExe, TheSessionEndingRunsTheCloseStep)
+{
+    EmptyFolder(programDrive);
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tunelode");
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", 0, nullptr, 0,
+                                KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExW(key, L"NewPattern", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1"), 2 * sizeof(wchar_t));
+    ::RegCloseKey(key);
+
+    PROCESS_INFORMATION process = StartProgram();
+    ASSERT_TRUE(WaitForWindow(L"Scan harddrive for MP3 files"));
+    HWND main = WaitForWindow(L"Tunelode v1.0", true, /*hiddenToo=*/true);
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(::IsWindowVisible(main));
+
+    DWORD_PTR mayEnd = 0;
+    EXPECT_TRUE(
+        ::SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &mayEnd));
+    EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(TRUE));
+    EXPECT_EQ(StoredNewPattern(), L"1"); // asking changes nothing
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &ignored);
+    EXPECT_EQ(ExitCodeOf(process), 0u);
+    EXPECT_EQ(StoredNewPattern(), L"0");
 }
 
 } // namespace

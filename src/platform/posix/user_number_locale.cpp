@@ -2,20 +2,19 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <string>
 
 namespace tunelode::posix {
 
 platform::NumberLocale userNumberLocale()
 {
-    platform::NumberLocale result;
+    std::string separator;
     if (locale_t user = ::newlocale(LC_NUMERIC_MASK, "", nullptr)) {
-        const char* separator = ::nl_langinfo_l(RADIXCHAR, user);
-        if (separator != nullptr && *separator != '\0') {
-            result.decimalSeparator = separator;
-        }
+        if (const char* text = ::nl_langinfo_l(RADIXCHAR, user))
+            separator = text;
         ::freelocale(user);
     }
-    return result;
+    return platform::NumberLocale::WithSeparator(separator);
 }
 
 } // namespace tunelode::posix

@@ -1,8 +1,14 @@
 #include "platform/qt/display_check.h"
 
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tunelode::qt {
 
@@ -43,6 +49,33 @@ bool displayAvailable(const EnvironmentLookup& environment)
 bool displayAvailable()
 {
     return displayAvailable([](const char* name) -> const char* { return std::getenv(name); });
+}
+
+namespace {
+
+QtMessageHandler outerHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", noDisplayMessage);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.emplace_back(type, message);
+}
+
+} // namespace
+
+DisplayStartGuard::DisplayStartGuard() { outerHandler = qInstallMessageHandler(EndOnFatal); }
+
+DisplayStartGuard::~DisplayStartGuard()
+{
+    qInstallMessageHandler(outerHandler);
+    const QMessageLogContext noContext;
+    for (const auto& [type, message] : std::exchange(heldMessages, {}))
+        qt_message_output(type, noContext, message);
 }
 
 } // namespace tunelode::qt

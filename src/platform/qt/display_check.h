@@ -15,4 +15,19 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 bool displayAvailable(const EnvironmentLookup& environment);
 bool displayAvailable(); // the process's environment
 
+// Covers what the environment cannot tell: a display that does not answer
+// (DISPLAY=:7, a garbage DISPLAY, WAYLAND_DISPLAY with no server) or a
+// platform name Qt does not know. Qt reports these with a fatal message and
+// aborts; while a guard lives, a fatal message ends the process instead with
+// noDisplayMessage on stderr and exit code 1. Qt's other messages are held
+// back meanwhile and passed on when the guard goes, so a failed start shows
+// the one line only. Make one around the construction of the QApplication.
+class DisplayStartGuard {
+public:
+    DisplayStartGuard();
+    ~DisplayStartGuard();
+    DisplayStartGuard(const DisplayStartGuard&) = delete;
+    DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;
+};
+
 } // namespace tunelode::qt

@@ -4,16 +4,6 @@
 
 namespace tunelode::qt {
 
-namespace {
-constexpr qint64 minimumGapMs = 10;
-}
-
-void QtEventPump::pump()
-{
-    if (sinceLastRun_.isValid() && sinceLastRun_.elapsed() < minimumGapMs)
-        return;
-    QCoreApplication::processEvents();
-    sinceLastRun_.start();
-}
+void QtEventPump::pump() { QCoreApplication::processEvents(); }
 
 } // namespace tunelode::qt

@@ -4,6 +4,7 @@ namespace tunelode::qt {
 
 QtPlatform::QtPlatform(int& argc, char** argv) : application_(argc, argv)
 {
+    displayStart_.reset(); // the display answered
     // Windows come and go (the scan dialog closes before the main window
     // shows): only Program::end() ends the program.
     application_.setQuitOnLastWindowClosed(false);

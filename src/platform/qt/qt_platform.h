@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/qt/display_check.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program.h"
-#include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_window_factory.h"
+#include "platform/throttled_pump.h"
 
 #include <QApplication>
 
+#include <optional>
+
 namespace tunelode::qt {
 
-// The Qt application and one of each Qt service, for the program's main().
-// Construct it only when displayAvailable() says so.
+// The Qt application and one of each Qt service, for the program's main();
+// the settings are a file of the user's (UserSettingsFolder()).
+// Construct it only when displayAvailable() says so; a display that still
+// cannot be used ends the process with the same one line (DisplayStartGuard).
 class QtPlatform {
 public:
     QtPlatform(int& argc, char** argv);
@@ -20,18 +25,18 @@ public:
     platform::MessageBoxes& messages() { return messages_; }
     platform::Program& program() { return program_; }
     platform::EventPump& pump() { return pump_; }
-    platform::SettingsStore& settings() { return settings_; }
 
     // Runs the event loop; the program leaves it only through Program::end().
     int exec();
 
 private:
+    std::optional<DisplayStartGuard> displayStart_{std::in_place}; // until the application exists
     QApplication application_;
     QtWindowFactory windows_;
     QtMessageBoxes messages_;
-    QtSettingsStore settings_;
-    QtProgram program_{settings_};
-    QtEventPump pump_;
+    QtProgram program_;
+    QtEventPump events_;
+    platform::ThrottledPump pump_{events_};
 };
 
 } // namespace tunelode::qt

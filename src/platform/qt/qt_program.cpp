@@ -1,7 +1,5 @@
 #include "platform/qt/qt_program.h"
 
-#include "platform/qt/qt_settings_store.h"
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +7,6 @@ namespace tunelode::qt {
 
 void QtProgram::end()
 {
-    settings_.flush();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -4,17 +4,11 @@
 
 namespace tunelode::qt {
 
-class QtSettingsStore;
-
-// Ends the process at once: the settings reach the disk, then nothing else
-// runs, no event handler, no destructor, no window close.
+// Ends the process at once: nothing else runs, no event handler, no
+// destructor, no window close. Settings are already stored as written.
 class QtProgram : public platform::Program {
 public:
-    explicit QtProgram(QtSettingsStore& settings) : settings_(settings) {}
     [[noreturn]] void end() override;
-
-private:
-    QtSettingsStore& settings_;
 };
 
 } // namespace tunelode::qt

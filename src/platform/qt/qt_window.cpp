@@ -130,7 +130,9 @@ void QtWindow::close()
     if (modalLoop_)
         modalLoop_->quit();
     releaseControls();
-    widget_->deleteLater(); // the adapters' guarded pointers go null with it
+    if (sessionEnd_)
+        sessionEnd_.release()->deleteLater(); // it may be the caller
+    widget_->deleteLater();                   // the adapters' guarded pointers go null with it
     widget_ = nullptr;
 }
 
@@ -160,6 +162,11 @@ void QtWindow::onCloseRequest(std::function<void()> handler)
 {
     if (widget_)
         widget_->setCloseRequestHandler(std::move(handler));
+}
+
+void QtWindow::onSessionEnd(std::function<void()> handler)
+{
+    sessionEnd_ = std::make_unique<SessionEndFilter>(std::move(handler));
 }
 
 void QtWindow::showContextMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/layout.h"
+#include "platform/qt/session_end_filter.h"
 #include "platform/qt/top_level_widget.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_controls.h"
@@ -40,6 +41,7 @@ public:
 
     void onResize(std::function<void()> handler) override;
     void onCloseRequest(std::function<void()> handler) override;
+    void onSessionEnd(std::function<void()> handler) override;
 
     void showContextMenu() override;
     void onMenuItem(const std::string& item, std::function<void()> handler) override;
@@ -66,6 +68,7 @@ private:
     std::map<std::string, std::function<void()>> menuHandlers_;
     bool placed_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    std::unique_ptr<SessionEndFilter> sessionEnd_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0); // watched across a modal loop
 };
 

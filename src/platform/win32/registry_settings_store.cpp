@@ -18,8 +18,6 @@ std::wstring SubKey(const std::string& application, const std::string& section)
 std::string RegistrySettingsStore::read(const std::string& application, const std::string& section,
                                         const std::string& key)
 {
-    if (const auto found = written_.find({application, section, key}); found != written_.end())
-        return found->second;
     const std::wstring subKey = SubKey(application, section);
     const std::wstring name = Widen(key);
     DWORD bytes = 0;
@@ -36,18 +34,19 @@ std::string RegistrySettingsStore::read(const std::string& application, const st
     return Narrow(value);
 }
 
-void RegistrySettingsStore::write(const std::string& application, const std::string& section,
+bool RegistrySettingsStore::write(const std::string& application, const std::string& section,
                                   const std::string& key, const std::string& value)
 {
-    written_[{application, section, key}] = value;
     HKEY handle = nullptr;
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(application, section).c_str(), 0, nullptr, 0,
                           KEY_SET_VALUE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
-        return;
+        return false;
     const std::wstring text = Widen(value);
-    ::RegSetValueExW(handle, Widen(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                     static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    const LSTATUS stored =
+        ::RegSetValueExW(handle, Widen(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                         static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(handle);
+    return stored == ERROR_SUCCESS;
 }
 
 } // namespace tunelode::win32

@@ -8,11 +8,10 @@ namespace tunelode::win32 {
 
 platform::NumberLocale UserNumberLocale()
 {
-    platform::NumberLocale locale;
     wchar_t separator[8] = {};
-    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
-        locale.decimalSeparator = Narrow(separator);
-    return locale;
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) == 0)
+        separator[0] = L'\0';
+    return platform::NumberLocale::WithSeparator(Narrow(separator));
 }
 
 } // namespace tunelode::win32

@@ -4,14 +4,8 @@
 
 namespace tunelode::win32 {
 
-namespace {
-constexpr unsigned long long minimumGapMs = 10;
-}
-
 void Win32EventPump::pump()
 {
-    if (ran_ && ::GetTickCount64() - lastRun_ < minimumGapMs)
-        return;
     MSG message{};
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -20,8 +14,6 @@ void Win32EventPump::pump()
         }
         DispatchOne(message);
     }
-    lastRun_ = ::GetTickCount64();
-    ran_ = true;
 }
 
 } // namespace tunelode::win32

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/memory_fallback_settings.h"
+#include "platform/throttled_pump.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/twips.h"
 #include "platform/win32/win32_event_pump.h"
@@ -35,8 +37,10 @@ private:
     Win32WindowFactory windows_;
     Win32MessageBoxes messages_;
     Win32Program program_;
-    Win32EventPump pump_;
-    RegistrySettingsStore settings_;
+    Win32EventPump messagePump_;
+    platform::ThrottledPump pump_{messagePump_};
+    RegistrySettingsStore registry_;
+    platform::MemoryFallbackSettings settings_{registry_};
 };
 
 } // namespace tunelode::win32

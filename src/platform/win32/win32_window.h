@@ -42,6 +42,7 @@ public:
 
     void onResize(std::function<void()> handler) override { resize_ = std::move(handler); }
     void onCloseRequest(std::function<void()> handler) override { closeRequest_ = std::move(handler); }
+    void onSessionEnd(std::function<void()> handler) override { sessionEnd_ = std::move(handler); }
 
     void showContextMenu() override;
     void onMenuItem(const std::string& item, std::function<void()> handler) override;
@@ -71,6 +72,7 @@ private:
     std::map<std::string, std::function<void()>> menuHandlers_;
     std::function<void()> resize_;
     std::function<void()> closeRequest_;
+    std::function<void()> sessionEnd_;
     bool busy_ = false;
     bool placed_ = false;
     HWND savedFocus_ = nullptr;

@@ -1,5 +1,5 @@
 // The window procedure: control commands and notifications, the default
-// button, resize and close requests, the busy cursor, focus on activation,
+// button, resize, close and session-end requests, the busy cursor, focus on activation,
 // and the context menu.
 #include "platform/win32/win32_window.h"
 
@@ -67,6 +67,11 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: Run(resize_); return 0;
     case WM_CLOSE: // the window stays open: the handler decides
         Run(closeRequest_);
+        return 0;
+    case WM_QUERYENDSESSION: return TRUE; // the session may end: nothing here refuses it
+    case WM_ENDSESSION:
+        if (wParam) // it does end
+            Run(sessionEnd_);
         return 0;
     case WM_SETCURSOR:
         if (!busy_)

@@ -1,0 +1,12 @@
+#include "platform/number_locale.h"
+
+namespace tunelode::platform {
+
+NumberLocale NumberLocale::WithSeparator(const std::string& separator)
+{
+    if (separator.empty() || separator.find_first_of("0123456789") != std::string::npos)
+        return {};
+    return {separator};
+}
+
+} // namespace tunelode::platform

@@ -7,8 +7,18 @@
 
 namespace tunelode::scan {
 
-WildcardPattern::WildcardPattern(std::string_view utf8Pattern)
+WildcardPattern::WildcardPattern(std::string_view utf8Pattern) : WildcardPattern(utf8Pattern, true) {}
+
+WildcardPattern::WildcardPattern(std::string_view utf8Pattern, bool listingRules)
 {
+    if (listingRules) {
+        const std::size_t kept = utf8Pattern.find_last_not_of(". ") + 1; // npos + 1 is 0
+        const bool droppedDot = utf8Pattern.find('.', kept) != std::string_view::npos;
+        utf8Pattern = utf8Pattern.substr(0, kept);
+        namesWithoutDotOnly_ = droppedDot && utf8Pattern.find('.') == std::string_view::npos;
+        if (utf8Pattern.ends_with(".*"))
+            withoutDotStar_.reset(new WildcardPattern(utf8Pattern.substr(0, utf8Pattern.size() - 2), false));
+    }
     matchesNothing_ = utf8Pattern.empty() || utf8Pattern.find_first_of("/\\") != std::string_view::npos;
     if (matchesNothing_) {
         return;
@@ -85,6 +95,14 @@ bool WildcardPattern::segmentMatchesAt(const Segment& segment, std::size_t at) c
 }
 
 bool WildcardPattern::matches(std::string_view name) const
+{
+    if (namesWithoutDotOnly_ && name.find('.') != std::string_view::npos) {
+        return false;
+    }
+    return matchesAsWritten(name) || (withoutDotStar_ && withoutDotStar_->matchesAsWritten(name));
+}
+
+bool WildcardPattern::matchesAsWritten(std::string_view name) const
 {
     if (matchesNothing_) {
         return false;

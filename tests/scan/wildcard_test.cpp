@@ -38,7 +38,39 @@ TEST(Wildcard, MatchesNamesLikeAWindowsListing)
         {"x*abc*bcd*y", "xabcdy", false}, // runs may not share characters
         {"*", "anything", true},
         {"*a", "", false},
-        {"*.*", "noext", false},
+        {"?.mp3", "\xef\xbf\xbd.mp3", true},    // U+FFFD itself
+        {"\xef\xbf\xbd.mp3", "\xff.mp3", true}, // U+FFFD matches what shows as U+FFFD
+        {"\xef\xbf\xbd.mp3", "\xef\xbf\xbd.mp3", true},
+        {"\xef\xbf\xbd.mp3", "a.mp3", false},
+        {"caf\xef\xbf\xbd*", "caf\xe9.mp3", true}, // a Latin-1 name typed as it shows
+        // Trailing dots and spaces are ignored.
+        {"*.mp3.", "song.mp3", true},
+        {"*.MP3 ", "song.mp3", true},
+        {"*.mp3. .", "song.mp3", true},
+        {"*.mp3.", "song.mp3.bak", false},
+        {"a.b*.", "a.bcd.mp3", true}, // a dot is left: the trailing one is just ignored
+        {" ", "a", false},            // nothing left: nothing
+        {"...", "a", false},
+        // A trailing dot with no other dot: names without an extension.
+        {"*.", "noext", true},
+        {"*.", "song.mp3", false},
+        {"*.", ".hidden", false},
+        {"name.", "name", true},
+        {"name.", "NAME", true},
+        {"name.", "name.mp3", false},
+        {"a*.", "abc", true},
+        {"a*.", "abc.d", false},
+        {"*. ", "noext", true},
+        // A trailing .* also matches without it.
+        {"*.*", "noext", true},
+        {"*.*", "song.mp3", true},
+        {"*.*", "a.b.c", true},
+        {"*.* ", "noext", true},
+        {"song.*", "song", true},
+        {"song.*", "song.mp3", true},
+        {"song.*", "songs", false},
+        {"*b.*", "a.ab", true},
+        {"*.m*", "noext", false}, // only a trailing .* does
         {"song.mp3", "Song.Mp3", true},
         {"song.mp3", "song.mp", false},
         {"[ab].mp3", "[ab].mp3", true}, // brackets are plain characters
@@ -73,6 +105,8 @@ TEST(Wildcard, ManyStarsAgainstALongNameAnswerAtOnce)
     EXPECT_FALSE(WildcardPattern(pattern + "b").matches(std::string(10'000, 'a')));
     const std::string nearMiss = "*" + std::string(5'000, 'a') + "b*";
     EXPECT_FALSE(WildcardPattern(nearMiss).matches(std::string(10'000, 'a')));
+    EXPECT_TRUE(WildcardPattern(pattern + ".*").matches(std::string(10'000, 'a'))); // matched twice at most
+    EXPECT_FALSE(WildcardPattern(pattern + std::string(5'000, '.')).matches(std::string(10'000, 'a') + "."));
 }
 
 } // namespace

@@ -140,6 +140,23 @@ TEST(IniSettingsStore, AFileThatIsNoSettingsFileReadsAsNothingAndIsLeftAlone)
     }
 }
 
+TEST(IniSettingsStore, AWriteKeepsTheFilesPermissionsAndALinkToIt)
+{
+    posix::TempFolder home;
+    home.makeFolder("Tunelode");
+    home.makeFolder("dotfiles");
+    WriteText(home / "dotfiles/Tunelode.conf", "[Settings]\nNewPattern=1\n");
+    ASSERT_EQ(::chmod((home / "dotfiles/Tunelode.conf").c_str(), 0600), 0);
+    std::filesystem::create_symlink(home / "dotfiles/Tunelode.conf", home / "Tunelode/Tunelode.conf");
+
+    EXPECT_TRUE(IniSettingsStore(home / "Tunelode").write("Tunelode", "Settings", "NewPattern", "0"));
+    EXPECT_TRUE(std::filesystem::is_symlink(home / "Tunelode/Tunelode.conf"));
+    EXPECT_EQ(FileText(home / "dotfiles/Tunelode.conf"), "[Settings]\nNewPattern=0\n");
+    struct stat status {};
+    ASSERT_EQ(::stat((home / "dotfiles/Tunelode.conf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
 TEST(IniSettingsStore, AWriteThatCannotReachTheDiskReportsIt)
 {
     posix::TempFolder home;

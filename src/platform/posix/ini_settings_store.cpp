@@ -43,8 +43,12 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
-mode_t NewFileMode()
+// The permissions the file has, or those a new file gets.
+mode_t FileMode(const std::string& path)
 {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return status.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -80,15 +84,18 @@ IniSettingsStore::Contents IniSettingsStore::load(const std::string& path)
     return {true, std::move(text)};
 }
 
-bool IniSettingsStore::replace(const std::string& path, const std::string& text)
+bool IniSettingsStore::replace(const std::string& linkOrPath, const std::string& text)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
+    // A settings file that is a link to a file elsewhere stays a link.
+    const std::filesystem::path target = std::filesystem::canonical(linkOrPath, ignored);
+    const std::string path = target.empty() ? linkOrPath : target.string();
     std::string temporary = path + ".XXXXXX";
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0)
         return false;
-    const bool written = WriteAll(file.get(), text) && ::fchmod(file.get(), NewFileMode()) == 0 &&
+    const bool written = WriteAll(file.get(), text) && ::fchmod(file.get(), FileMode(path)) == 0 &&
                          ::fsync(file.get()) == 0 && ::close(file.release()) == 0 &&
                          ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!written)

@@ -36,7 +36,7 @@ private:
         std::string text;
     };
     Contents load(const std::string& path);
-    bool replace(const std::string& path, const std::string& text);
+    bool replace(const std::string& linkOrPath, const std::string& text);
 
     std::string folder_;
     std::map<std::string, Contents> lastRead_; // by file path

@@ -8,12 +8,15 @@
 
 #include "app/main_window.h"
 #include "bench/bench_support.h"
+#include "platform/memory_fallback_settings.h"
+#include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/user_settings_folder.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -41,16 +44,16 @@ private:
 // One run of the program over drive c: on the tree.
 struct Program {
     Program(qt::QtPlatform& toolkit, const std::string& root)
-        : drives(root), services{toolkit.windows(),
-                                 toolkit.messages(),
-                                 toolkit.program(),
-                                 toolkit.pump(),
-                                 toolkit.settings(),
-                                 fileSystem,
-                                 drives,
-                                 files,
-                                 collator,
-                                 platform::NumberLocale{}},
+        : settingsFile(qt::UserSettingsFolder()), drives(root), services{toolkit.windows(),
+                                                                         toolkit.messages(),
+                                                                         toolkit.program(),
+                                                                         toolkit.pump(),
+                                                                         settings,
+                                                                         fileSystem,
+                                                                         drives,
+                                                                         files,
+                                                                         collator,
+                                                                         platform::NumberLocale{}},
           main(services)
     {
     }
@@ -75,6 +78,8 @@ struct Program {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
+    posix::IniSettingsStore settingsFile;
+    platform::MemoryFallbackSettings settings{settingsFile};
     posix::PosixFileSystem fileSystem;
     FixtureDrive drives;
     posix::PosixFileActions files;

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_drive_catalog.h"
 #include "platform/win32/win32_file_actions.h"
 #include "platform/win32/win32_file_system.h"
+#include "tests/contract/settings_store_contract.h"
 #include "tests/win32/fixture_drive.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,13 @@ TEST(RegistrySettings, StoresStringsUnderSoftwareApplicationSection)
     EXPECT_STREQ(value, L"1");
     EXPECT_EQ(RegistrySettingsStore().read("TunelodeTest", "Settings", "NewPattern"), "1"); // a later run
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TunelodeTest");
+}
+
+TEST(RegistrySettings, PassesTheSettingsStoreContract)
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TunelodeContract");
+    contract::CheckSettingsStore([] { return std::make_unique<RegistrySettingsStore>(); });
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TunelodeContract");
 }
 
 TEST(Collation, IgnoresCaseAndOrdersByLetter)

@@ -22,9 +22,12 @@ int main(int argc, char** argv)
     list::FileList list(collator);
     std::mt19937 random(20260101);
     std::vector<platform::FolderRef> folders;
+    const platform::FolderRef music = platform::Folder::Child(platform::Folder::Root('c', "/"), "Music");
+    std::vector<platform::FolderRef> artists;
+    for (int a = 0; a < 5000; ++a)
+        artists.push_back(platform::Folder::Child(music, "Artist " + std::to_string(a)));
     for (std::size_t f = 0; f < rows / 10; ++f)
-        folders.push_back(std::make_shared<platform::Folder>(platform::Folder{
-            "C:\\Music\\Artist " + std::to_string(random() % 5000) + "\\Album " + std::to_string(f), "/"}));
+        folders.push_back(platform::Folder::Child(artists[random() % 5000], "Album " + std::to_string(f)));
     for (std::size_t r = 0; r < rows; ++r) {
         const std::size_t at = list.addRow(r, "Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");

@@ -45,9 +45,21 @@ std::string_view FileList::cell(std::size_t position, int column) const
     const Row& r = rows_.at(position);
     switch (column) {
     case 0: return r.text;
-    case 1: return r.folder ? std::string_view(r.folder->text) : std::string_view();
+    case 1: return r.folder ? std::string_view(FolderText(r.folder)) : std::string_view();
     default: return r.sizeText;
     }
+}
+
+const std::string& FileList::FolderText(const platform::FolderRef& folder) const
+{
+    for (const auto& [shown, text] : folderTexts_) {
+        if (shown == folder)
+            return text;
+    }
+    auto& slot = folderTexts_[nextFolderText_];
+    nextFolderText_ = (nextFolderText_ + 1) % folderTexts_.size();
+    slot = {folder, text::FolderText(*folder)};
+    return slot.second;
 }
 
 void FileList::select(std::optional<std::size_t> position)
@@ -86,38 +98,57 @@ void FileList::clear()
 void FileList::sortRows()
 {
     sorting_ = true;
-    // One collation key per row, and one per folder for the folder column:
-    // a folder's rows share its text.
-    std::vector<std::string> keys(rows_.size());
-    std::unordered_map<const platform::Folder*, std::string> folderKeys;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Row& r = rows_[i];
-        if (sortColumn_ == 1 && r.folder) {
-            auto [it, fresh] = folderKeys.try_emplace(r.folder.get());
+    // One collation key per row, or for the folder column one per folder,
+    // which all of the folder's rows refer to.
+    std::vector<std::string> keys;
+    std::vector<std::uint32_t> keyOf(rows_.size());
+    if (sortColumn_ == 1) {
+        std::unordered_map<const platform::Folder*, std::uint32_t> folderKeys;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const platform::Folder* folder = rows_[i].folder.get();
+            auto [it, fresh] = folderKeys.try_emplace(folder, static_cast<std::uint32_t>(keys.size()));
             if (fresh)
-                it->second = collator_.sortKey(r.folder->text);
-            keys[i] = it->second;
-        } else {
-            keys[i] = collator_.sortKey(cell(i, sortColumn_));
+                keys.push_back(collator_.sortKey(folder ? text::FolderText(*folder) : std::string()));
+            keyOf[i] = it->second;
+        }
+    } else {
+        keys.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            keys.push_back(collator_.sortKey(cell(i, sortColumn_)));
+            keyOf[i] = static_cast<std::uint32_t>(i);
         }
     }
     std::vector<std::size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const bool descending = sortDirection_ == 1;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        const std::string& keyA = keys[keyOf[a]];
+        const std::string& keyB = keys[keyOf[b]];
+        return descending ? keyB < keyA : keyA < keyB;
     });
+    keys = {};
+    keyOf = {};
 
-    std::vector<Row> sortedRows;
-    sortedRows.reserve(rows_.size());
-    std::optional<std::size_t> newSelected;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (selected_ == order[i])
-            newSelected = i;
-        sortedRows.push_back(std::move(rows_[order[i]]));
+    if (selected_) {
+        selected_ =
+            static_cast<std::size_t>(std::find(order.begin(), order.end(), *selected_) - order.begin());
     }
-    rows_ = std::move(sortedRows);
-    selected_ = newSelected;
+    // Rows move into place along the permutation's cycles, so the rows are
+    // never held twice.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Row held = std::move(rows_[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            rows_[at] = std::move(rows_[from]);
+            order[at] = at;
+            at = from;
+        }
+        rows_[at] = std::move(held);
+        order[at] = at;
+    }
     notifyReset();
 }
 

@@ -4,7 +4,9 @@
 #include "platform/file_actions.h"
 #include "platform/list_view.h"
 #include "platform/row_sink.h"
+#include "text/folder_text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,10 +29,10 @@ public:
         std::string nativePath() const
         {
             const std::string& name = nativeName.empty() ? text : nativeName;
-            return folder ? folder->native + name : name;
+            return folder ? folder->NativePath() + name : name;
         }
         // The folder text, a backslash and the file name.
-        std::string fullPath() const { return (folder ? folder->text : std::string()) + '\\' + text; }
+        std::string fullPath() const { return (folder ? text::FolderText(*folder) : std::string()) + '\\' + text; }
     };
 
     explicit FileList(const platform::Collator& collator);
@@ -42,7 +44,8 @@ public:
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 
-    // ListViewModel
+    // ListViewModel. A folder cell's text stays valid for the next 15 cells
+    // of other folders asked for.
     std::string_view cell(std::size_t position, int column) const override;
     std::optional<std::size_t> selectedPosition() const override { return selected_; }
     void select(std::optional<std::size_t> position) override;
@@ -75,6 +78,7 @@ public:
 
 private:
     void notifyReset();
+    const std::string& FolderText(const platform::FolderRef& folder) const;
 
     const platform::Collator& collator_;
     platform::DriveEntry drive_;
@@ -85,6 +89,10 @@ private:
     int sortDirection_ = 1; // descending, so the first header click sorts ascending
     bool sorting_ = false;
     platform::ListViewObserver* observer_ = nullptr;
+    // Folder texts built for cells lately: a view asks for the rows it shows,
+    // which share few folders.
+    mutable std::array<std::pair<platform::FolderRef, std::string>, 16> folderTexts_;
+    mutable std::size_t nextFolderText_ = 0;
 };
 
 } // namespace tunelode::list

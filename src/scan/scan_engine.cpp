@@ -1,12 +1,15 @@
 #include "scan/scan_engine.h"
 
+#include "scan/read_ahead.h"
 #include "text/utf8_text.h"
 
 namespace tunelode::scan {
 
 ScanEngine::ScanEngine(platform::FileSystemService& fileSystem, platform::RowSink& rows,
-                       platform::EventPump& pump, platform::NumberLocale locale, SizeTextStyle style)
-    : fileSystem_(fileSystem), rows_(rows), pump_(pump), locale_(std::move(locale)), style_(style)
+                       platform::EventPump& pump, platform::NumberLocale locale, SizeTextStyle style,
+                       unsigned readAheadThreads)
+    : fileSystem_(fileSystem), rows_(rows), pump_(pump), locale_(std::move(locale)), style_(style),
+      readAheadThreads_(readAheadThreads)
 {
 }
 
@@ -29,7 +32,9 @@ bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<
     running_ = true;
     stopRequested_ = false;
     patternQuery_ = &patternQuery;
-    ScanFolder(*root);
+    CurrentPattern(); // the root's listing starts now
+    ReadAhead reader(fileSystem_, std::move(root), patternText_, readAheadThreads_);
+    Walk(reader);
     return true;
 }
 
@@ -41,50 +46,78 @@ void ScanEngine::requestStop() { stopRequested_ = true; }
 
 bool ScanEngine::running() const { return running_; }
 
-// Returns false once a stop was requested: the whole walk then unwinds.
-bool ScanEngine::ScanFolder(platform::OpenFolder& folder)
+// Returns false once a stop was requested. A folder's subtree ends where the
+// walk next reaches a folder no deeper than it, or at the end.
+bool ScanEngine::Walk(ReadAhead& reader)
 {
-    std::vector<std::string> subfolders;
-    if (!ListFiles(folder, subfolders)) {
-        return false;
-    }
-    for (const std::string& name : subfolders) {
-        if (std::unique_ptr<platform::OpenFolder> child = folder.openSubfolder(name)) {
-            if (!ScanFolder(*child)) {
+    std::vector<std::size_t> subtrees; // depths of the folders whose subtrees are under way
+    bool root = true;
+    while (const std::unique_ptr<FolderListing> listing = reader.next()) {
+        if (!listing->opened)
+            continue; // passed over, as if it were not there
+        const std::size_t depth = listing->folder->depth();
+        while (!subtrees.empty() && subtrees.back() >= depth) {
+            subtrees.pop_back();
+            if (!PumpAndContinue())
                 return false;
-            }
         }
+        subtrees.push_back(depth);
+        if (!root) {
+            const std::string previous = patternText_;
+            CurrentPattern();
+            if (patternText_ != previous)
+                reader.setPattern(patternText_);
+        }
+        root = false;
+        if (!ListFiles(reader, *listing))
+            return false;
     }
-    return PumpAndContinue();
-}
-
-// Lists the folder's matching files and, in the same single pass over the
-// folder, notes its subfolders for the walk.
-bool ScanEngine::ListFiles(platform::OpenFolder& folder, std::vector<std::string>& subfolders)
-{
-    const WildcardPattern& pattern = CurrentPattern();
-    platform::FolderEntry entry;
-    while (folder.nextEntry(entry)) {
-        if (entry.kind == platform::EntryKind::Subfolder) {
-            subfolders.emplace_back(entry.name);
-        } else if (entry.kind == platform::EntryKind::ListableFile && pattern.matches(entry.name)) {
-            if (const std::optional<std::uint64_t> length = folder.fileLength(entry.name)) {
-                AddRow(folder, entry.name, *length);
-                if (!PumpAndContinue()) {
-                    return false;
-                }
-            }
-        }
+    for (; !subtrees.empty(); subtrees.pop_back()) {
+        if (!PumpAndContinue())
+            return false;
     }
     return true;
 }
 
-void ScanEngine::AddRow(platform::OpenFolder& folder, std::string_view name, std::uint64_t length)
+// Lists the folder's files that match the pattern asked at the start of its
+// listing. Their lengths were read with the listing when the pattern was the
+// same then; otherwise they are read now, from the folder opened again.
+bool ScanEngine::ListFiles(ReadAhead& reader, const FolderListing& listing)
+{
+    const WildcardPattern& pattern = *pattern_;
+    const bool lengthsRead = listing.patternText == patternText_;
+    std::unique_ptr<platform::OpenFolder> reopened;
+    bool reopenTried = false;
+    for (const FolderListing::File& file : listing.files) {
+        const std::string_view name = listing.name(file);
+        std::optional<std::uint64_t> length;
+        if (lengthsRead ? !file.lengthAsked : !pattern.matches(name))
+            continue;
+        if (file.hasLength) {
+            length = file.length;
+        } else if (!file.lengthAsked) {
+            if (!reopenTried) {
+                reopened = reader.reopen(listing.folder);
+                reopenTried = true;
+            }
+            if (reopened)
+                length = reopened->fileLength(name);
+        }
+        if (!length)
+            continue;
+        AddRow(listing.folder, name, *length);
+        if (!PumpAndContinue())
+            return false;
+    }
+    return true;
+}
+
+void ScanEngine::AddRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length)
 {
     const std::size_t position =
         rows_.addRow(rows_.freeKeyNumber(), text::DisplayText(name), std::string(name));
     rows_.setSizeText(position, SizeTextAndAdd(length, style_, locale_, runningTotal_));
-    rows_.setFolder(position, folder.folder());
+    rows_.setFolder(position, folder);
 }
 
 const WildcardPattern& ScanEngine::CurrentPattern()

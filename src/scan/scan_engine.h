@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 #include "platform/number_locale.h"
 #include "platform/row_sink.h"
+#include "scan/folder_listing.h"
 #include "scan/size_text.h"
 #include "scan/wildcard.h"
 
@@ -14,6 +15,8 @@
 
 namespace tunelode::scan {
 
+class ReadAhead;
+
 // The engine state of one window that runs scans: its style and its
 // RunningTotal. A run walks one drive depth first, pre-order: a folder's
 // matching files are listed (in the folder's order) before its subfolders are
@@ -22,13 +25,21 @@ namespace tunelode::scan {
 // the size text, then sub-item 1 the folder. The pump runs once after each
 // complete row and once after each folder's subtree, at no other time.
 //
+// Folders are read ahead of the walk by worker threads (see ReadAhead); what
+// the walk shows, and when it pumps, is the same with or without them.
+//
 // Runs on the one user-interface thread. Handlers reached through the pump
 // may call requestStop(), but must not start another run on this engine nor
 // destroy it while running().
 class ScanEngine {
 public:
+    // Worker threads a run reads folders ahead with, by measurement on cold
+    // and warm drives.
+    static constexpr unsigned kReadAheadThreads = 4;
+
     ScanEngine(platform::FileSystemService& fileSystem, platform::RowSink& rows, platform::EventPump& pump,
-               platform::NumberLocale locale, SizeTextStyle style);
+               platform::NumberLocale locale, SizeTextStyle style,
+               unsigned readAheadThreads = kReadAheadThreads);
 
     // Sets RunningTotal to zero and walks `drive` as it was listed. The pattern query is
     // asked afresh at the start of each folder's listing, so an edit made
@@ -48,9 +59,9 @@ public:
     bool running() const;
 
 private:
-    bool ScanFolder(platform::OpenFolder& folder);
-    bool ListFiles(platform::OpenFolder& folder, std::vector<std::string>& subfolders);
-    void AddRow(platform::OpenFolder& folder, std::string_view name, std::uint64_t length);
+    bool Walk(ReadAhead& reader);
+    bool ListFiles(ReadAhead& reader, const FolderListing& listing);
+    void AddRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length);
     const WildcardPattern& CurrentPattern();
     bool PumpAndContinue();
 
@@ -59,6 +70,7 @@ private:
     platform::EventPump& pump_;
     platform::NumberLocale locale_;
     SizeTextStyle style_;
+    unsigned readAheadThreads_;
     float runningTotal_ = 0.0f;
     bool running_ = false;
     bool stopRequested_ = false;

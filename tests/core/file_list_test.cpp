@@ -14,7 +14,18 @@ protected:
     {
         const std::size_t at = list.addRow(list.freeKeyNumber(), name, name);
         list.setSizeText(at, size);
-        list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{folder, "/music/"}));
+        list.setFolder(at, FolderAt(folder));
+    }
+    // The folder whose text is `text` ("C:\Music").
+    static platform::FolderRef FolderAt(const std::string& text)
+    {
+        platform::FolderRef folder = platform::Folder::Root(text.at(0), "/");
+        for (std::size_t at = text.find('\\'); at != std::string::npos;) {
+            const std::size_t next = text.find('\\', at + 1);
+            folder = platform::Folder::Child(folder, text.substr(at + 1, next - at - 1));
+            at = next;
+        }
+        return folder;
     }
     std::vector<std::string> column(int c) const
     {
@@ -78,7 +89,7 @@ TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
 TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
 {
     const std::size_t at = list.addRow(0, "a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
-    list.setFolder(at, std::make_shared<platform::Folder>(platform::Folder{"C:", "/"}));
+    list.setFolder(at, platform::Folder::Root('c', "/"));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
     EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");
 }

@@ -30,7 +30,7 @@ struct MemoryFileSystem::Node {
 
 class MemoryFileSystem::Folder : public platform::OpenFolder {
 public:
-    Folder(Node& node, platform::FolderRef folder, int& openFolders)
+    Folder(Node& node, platform::FolderRef folder, std::atomic<int>& openFolders)
         : node_(node), folder_(std::move(folder)), openFolders_(openFolders)
     {
         ++openFolders_;
@@ -65,15 +65,13 @@ public:
         if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
             return nullptr;
         }
-        auto folder = std::make_shared<const platform::Folder>(
-            platform::Folder{folder_->text + "\\" + sub->name, folder_->native + sub->name + "/"});
-        return std::make_unique<Folder>(*sub, std::move(folder), openFolders_);
+        return std::make_unique<Folder>(*sub, platform::Folder::Child(folder_, sub->name), openFolders_);
     }
 
 private:
     Node& node_;
     platform::FolderRef folder_;
-    int& openFolders_;
+    std::atomic<int>& openFolders_;
     std::size_t next_ = 0;
 };
 
@@ -132,9 +130,30 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(const platform
     if (found == drives_.end() || found->second->failOpen) {
         return nullptr;
     }
-    auto folder = std::make_shared<const platform::Folder>(platform::Folder{
-        std::string(1, static_cast<char>(std::toupper(letter))) + ":", std::string(1, letter) + ":/"});
-    return std::make_unique<Folder>(*found->second, std::move(folder), openFolders_);
+    return std::make_unique<Folder>(
+        *found->second, platform::Folder::Root(letter, std::string{letter, ':', '/'}), openFolders_);
+}
+
+std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::DriveEntry& entry,
+                                                               const platform::FolderRef& folder)
+{
+    ++reopens_;
+    if (!openDrive(entry)) {
+        return nullptr;
+    }
+    const std::vector<const platform::Folder*> chain = folder->Chain();
+    const auto found = drives_.find(chain.front()->name().front());
+    if (found == drives_.end() || found->second->failOpen) {
+        return nullptr;
+    }
+    Node* node = found->second.get();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        node = node->child(chain[i]->name());
+        if (!node || node->kind != EntryKind::Subfolder || node->failOpen) {
+            return nullptr;
+        }
+    }
+    return std::make_unique<Folder>(*node, folder, openFolders_);
 }
 
 MemoryFileSystem::Node& MemoryFileSystem::root(std::string_view drive)

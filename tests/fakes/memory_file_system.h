@@ -2,11 +2,13 @@
 
 #include "platform/file_system.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace tunelode::fakes {
@@ -17,8 +19,8 @@ namespace tunelode::fakes {
 //
 // Paths are relative to a drive's root and "/"-separated ("Music/Rock/c.mp3";
 // "" is the root). Missing folders on the way are made when first named.
-// Folder texts follow the drive rules ("C:", "C:\Music"); native paths are
-// "c:/" and "c:/Music/".
+// Native paths are "c:/" and "c:/Music/". Reading it from several threads at
+// once is safe once it is set up.
 class MemoryFileSystem : public platform::FileSystemService {
 public:
     enum class Visibility { Normal, Hidden };
@@ -41,6 +43,13 @@ public:
 
     // Folders open right now: each walk must close what it opens.
     int openFolderCount() const { return openFolders_; }
+    // Folders opened again from their drive's root.
+    int reopenCount() const { return reopens_; }
+    // Folders opened so far, and of those how many by another thread than
+    // the one that made the file system.
+    int openedCount() const { return opened_; }
+    int openedElsewhereCount() const { return openedElsewhere_; }
+    void setMaxKeptFolders(std::size_t count) { maxKeptFolders_ = count; }
 
     // The drive list's entry for a drive ("c:" or "C:"), rooted at its native root.
     static platform::DriveEntry Drive(std::string_view drive);
@@ -48,6 +57,9 @@ public:
     // The drive named by the entry's letter, when the entry's root is that
     // drive's native root ("c:/"); any other root stands for a drive gone.
     std::unique_ptr<platform::OpenFolder> openDrive(const platform::DriveEntry& entry) override;
+    std::unique_ptr<platform::OpenFolder> reopen(const platform::DriveEntry& entry,
+                                                 const platform::FolderRef& folder) override;
+    std::size_t maxKeptFolders() const override { return maxKeptFolders_; }
 
     struct Node;
 
@@ -58,7 +70,12 @@ private:
     Node& root(std::string_view drive);
 
     std::map<char, std::unique_ptr<Node>> drives_;
-    int openFolders_ = 0;
+    std::atomic<int> openFolders_{0};
+    std::atomic<int> reopens_{0};
+    std::atomic<int> opened_{0};
+    std::atomic<int> openedElsewhere_{0};
+    std::thread::id owner_ = std::this_thread::get_id();
+    std::size_t maxKeptFolders_ = 64;
 };
 
 } // namespace tunelode::fakes

@@ -1,4 +1,5 @@
 #include "tests/fakes/recording_row_sink.h"
+#include "text/folder_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,7 +30,7 @@ void RecordingRowSink::setSizeText(std::size_t position, std::string text)
 
 void RecordingRowSink::setFolder(std::size_t position, platform::FolderRef folder)
 {
-    note("folder " + std::to_string(position) + " " + folder->text);
+    note("folder " + std::to_string(position) + " " + text::FolderText(*folder));
     rows_.at(position).folder = std::move(folder);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
 #include "tests/posix/temp_folder.h"
+#include "text/folder_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
         EXPECT_TRUE(engine.RunScan(DriveOnFolder('c', root.path()).value(), [&] { return pattern; }));
         Strings rows;
         for (const auto& row : sink.rows()) {
-            rows.push_back(row.folder->text + "|" + row.text + "|" + row.sizeText);
+            rows.push_back(text::FolderText(*row.folder) + "|" + row.text + "|" + row.sizeText);
         }
         std::sort(rows.begin(), rows.end());
         return rows;
@@ -87,12 +88,12 @@ TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
                       }));
     for (const auto& row : sink.rows()) {
         struct stat st {};
-        EXPECT_EQ(::stat((row.folder->native + row.nativeName).c_str(), &st), 0) << row.text;
+        EXPECT_EQ(::stat((row.folder->NativePath() + row.nativeName).c_str(), &st), 0) << row.text;
     }
     const auto odd = std::find_if(sink.rows().begin(), sink.rows().end(),
                                   [](const auto& row) { return row.text != "big.mp3"; });
     EXPECT_EQ(odd->nativeName, oddName);
-    EXPECT_EQ(odd->folder->native, root.path() + "/d\xe9mo/");
+    EXPECT_EQ(odd->folder->NativePath(), root.path() + "/d\xe9mo/");
 }
 
 TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
@@ -105,8 +106,8 @@ TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
     EXPECT_EQ(fs.openDrive({"d", drive.root, drive.mountId, drive.device}), nullptr);
     auto d = fs.openDrive(drive);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->folder()->text, "D:");
-    EXPECT_EQ(d->folder()->native, root.path() + "/");
+    EXPECT_EQ(text::FolderText(*d->folder()), "D:");
+    EXPECT_EQ(d->folder()->NativePath(), root.path() + "/");
 }
 
 TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)

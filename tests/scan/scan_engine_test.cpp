@@ -3,6 +3,7 @@
 #include "tests/fakes/memory_file_system.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
+#include "text/folder_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(ScanEngineTest, RowsOfAFolderShareOneFolderObject)
     ASSERT_TRUE(run());
     ASSERT_EQ(sink.rowCount(), 2u);
     EXPECT_EQ(sink.rows()[0].folder.get(), sink.rows()[1].folder.get());
-    EXPECT_EQ(sink.rows()[0].folder->native + sink.rows()[0].nativeName, "c:/Music/b.mp3");
+    EXPECT_EQ(sink.rows()[0].folder->NativePath() + sink.rows()[0].nativeName, "c:/Music/b.mp3");
 }
 
 TEST_F(ScanEngineTest, NothingMatchingGivesNoRowsAndOnePumpPerFolder)
@@ -145,7 +146,7 @@ TEST_F(ScanEngineTest, EachRunTotalsOnlyItsOwnFiles)
     EXPECT_EQ(engine.RunningTotal(), 1.0f);
     ASSERT_TRUE(run("D:"));
     EXPECT_EQ(engine.RunningTotal(), 3.5f);
-    EXPECT_EQ(sink.rows()[1].folder->text, "D:");
+    EXPECT_EQ(text::FolderText(*sink.rows()[1].folder), "D:");
     engine.ResetTotal();
     EXPECT_EQ(engine.RunningTotal(), 0.0f);
 }

@@ -9,6 +9,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "tests/contract/settings_store_contract.h"
 #include "tests/win32/fixture_drive.h"
+#include "text/folder_text.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -67,12 +68,12 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
     Win32FileSystem fileSystem;
     auto root = fileSystem.openDrive(Drive("u:"));
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->folder()->text, "U:");
-    EXPECT_EQ(root->folder()->native, "U:\\");
+    EXPECT_EQ(text::FolderText(*root->folder()), "U:");
+    EXPECT_EQ(root->folder()->NativePath(), "U:\\");
     auto music = root->openSubfolder("Music");
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->folder()->text, "U:\\Music");
-    EXPECT_EQ(music->folder()->native, "U:\\Music\\");
+    EXPECT_EQ(text::FolderText(*music->folder()), "U:\\Music");
+    EXPECT_EQ(music->folder()->NativePath(), "U:\\Music\\");
 
     const auto entries = ReadAll(*music);
     const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
@@ -87,7 +88,7 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
     EXPECT_EQ(entries, expected);
     auto hiddenFolder = music->openSubfolder(".Hidden folder");
     ASSERT_TRUE(hiddenFolder);
-    EXPECT_EQ(hiddenFolder->folder()->text, "U:\\Music\\.Hidden folder");
+    EXPECT_EQ(text::FolderText(*hiddenFolder->folder()), "U:\\Music\\.Hidden folder");
 }
 
 // Reparse tags by value: symbolic link, mount point, a container link (all

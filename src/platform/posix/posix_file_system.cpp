@@ -1,20 +1,32 @@
 #include "platform/posix/posix_file_system.h"
 
 #include "platform/posix/mount_identity.h"
-#include "text/utf8_text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace tunelode::posix {
 namespace {
 
 using platform::EntryKind;
+
+// Opens subfolder `name` of the folder open on `dirFd` when it is a real
+// folder (not a link) on `mount`; -1 otherwise.
+int OpenRealSubfolder(int dirFd, const char* name, const MountIdentity& mount)
+{
+    const std::optional<MountIdentity> found = MountOf(dirFd, name);
+    if (!found || !(*found == mount)) {
+        return -1; // another file system's root: the walk stays on its drive
+    }
+    return ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
 
 class PosixFolder : public platform::OpenFolder {
 public:
@@ -39,6 +51,8 @@ public:
     }
 
     const platform::FolderRef& folder() const override { return folder_; }
+    int fd() const { return fd_; }
+    const MountIdentity& mount() const { return mount_; }
 
     bool nextEntry(platform::FolderEntry& entry) override
     {
@@ -49,6 +63,7 @@ public:
             }
             entry.name = std::string_view(name, std::strlen(name));
             entry.kind = KindOf(name, e->d_type);
+            entry.length.reset();
             return true;
         }
         return false;
@@ -56,9 +71,14 @@ public:
 
     std::optional<std::uint64_t> fileLength(std::string_view name) override
     {
+        char native[NAME_MAX + 1]; // a NUL-terminated copy; no longer name is a file's
+        if (name.size() > NAME_MAX) {
+            return std::nullopt;
+        }
+        name.copy(native, name.size());
+        native[name.size()] = '\0';
         struct stat st {};
-        nameBuffer_.assign(name); // a NUL-terminated copy, in storage reused for every file
-        if (::fstatat(fd_, nameBuffer_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstatat(fd_, native, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
             return std::nullopt;
         }
         return static_cast<std::uint64_t>(st.st_size);
@@ -66,18 +86,12 @@ public:
 
     std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
     {
-        const std::string native(name);
-        const std::optional<MountIdentity> mount = MountOf(fd_, native.c_str());
-        if (!mount || !(*mount == mount_)) {
-            return nullptr; // another file system's root: the walk stays on its drive
-        }
-        const int fd = ::openat(fd_, native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        std::string native(name);
+        const int fd = OpenRealSubfolder(fd_, native.c_str(), mount_);
         if (fd < 0) {
             return nullptr;
         }
-        auto folder = std::make_shared<const platform::Folder>(platform::Folder{
-            folder_->text + "\\" + text::DisplayText(native), folder_->native + native + "/"});
-        return Adopt(fd, std::move(folder), mount_);
+        return Adopt(fd, platform::Folder::Child(folder_, std::move(native)), mount_);
     }
 
 private:
@@ -100,7 +114,6 @@ private:
     int fd_;
     platform::FolderRef folder_;
     MountIdentity mount_;
-    std::string nameBuffer_;
 };
 
 } // namespace
@@ -119,10 +132,37 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(const platform:
         ::close(fd); // unmounted, or another file system mounted there since it was listed
         return nullptr;
     }
-    const auto letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive.text[0])));
-    auto folder =
-        std::make_shared<const platform::Folder>(platform::Folder{std::string{letter, ':'}, drive.root});
-    return PosixFolder::Adopt(fd, std::move(folder), *mount);
+    return PosixFolder::Adopt(fd, platform::Folder::Root(drive.text[0], drive.root), *mount);
+}
+
+std::unique_ptr<platform::OpenFolder> PosixFileSystem::reopen(const platform::DriveEntry& drive,
+                                                              const platform::FolderRef& folder)
+{
+    std::unique_ptr<platform::OpenFolder> root = openDrive(drive);
+    if (!root) {
+        return nullptr;
+    }
+    const auto& opened = static_cast<const PosixFolder&>(*root);
+    const std::vector<const platform::Folder*> chain = folder->Chain();
+    int fd = ::dup(opened.fd());
+    for (std::size_t i = 1; fd >= 0 && i < chain.size(); ++i) {
+        const int next = OpenRealSubfolder(fd, chain[i]->name().c_str(), opened.mount());
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0) {
+        return nullptr;
+    }
+    return PosixFolder::Adopt(fd, folder, opened.mount());
+}
+
+std::size_t PosixFileSystem::maxKeptFolders() const
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return 256;
+    }
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 4, 256);
 }
 
 } // namespace tunelode::posix

@@ -24,10 +24,19 @@ bool IsDotEntry(const wchar_t* name)
     return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
+// A folder that is not a reparse point (junction, symbolic link, mount point).
+bool IsRealFolder(const std::string& native)
+{
+    const DWORD attributes = ::GetFileAttributesW(ExtendedPath(native).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 class Win32Folder : public platform::OpenFolder {
 public:
-    Win32Folder(HANDLE find, const WIN32_FIND_DATAW& first, platform::FolderRef folder)
-        : find_(find), data_(first), pending_(find != INVALID_HANDLE_VALUE), folder_(std::move(folder))
+    Win32Folder(HANDLE find, const WIN32_FIND_DATAW& first, platform::FolderRef folder, std::string native)
+        : find_(find), data_(first), pending_(find != INVALID_HANDLE_VALUE), folder_(std::move(folder)),
+          native_(std::move(native))
     {
     }
     ~Win32Folder() override
@@ -41,13 +50,14 @@ public:
     // Starts the listing of a folder; null when it cannot be read.
     static std::unique_ptr<platform::OpenFolder> Open(platform::FolderRef folder)
     {
+        std::string native = folder->NativePath();
         WIN32_FIND_DATAW first{};
-        const std::wstring pattern = ExtendedPath(folder->native + "*");
+        const std::wstring pattern = ExtendedPath(native + "*");
         HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch,
                                          nullptr, FIND_FIRST_EX_LARGE_FETCH);
         if (find == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND)
             return nullptr; // an empty drive root has no entry at all, not even "."
-        return std::make_unique<Win32Folder>(find, first, std::move(folder));
+        return std::make_unique<Win32Folder>(find, first, std::move(folder), std::move(native));
     }
 
     const platform::FolderRef& folder() const override { return folder_; }
@@ -60,9 +70,11 @@ public:
             if (IsDotEntry(data_.cFileName))
                 continue;
             name_ = Narrow(data_.cFileName);
-            kind_ = KindOf(data_);
             entry.name = name_;
-            entry.kind = kind_;
+            entry.kind = KindOf(data_);
+            entry.length.reset();
+            if (entry.kind == EntryKind::ListableFile)
+                entry.length = (static_cast<std::uint64_t>(data_.nFileSizeHigh) << 32) | data_.nFileSizeLow;
             return true;
         }
         return false;
@@ -70,10 +82,8 @@ public:
 
     std::optional<std::uint64_t> fileLength(std::string_view name) override
     {
-        if (name == name_ && kind_ == EntryKind::ListableFile)
-            return (static_cast<std::uint64_t>(data_.nFileSizeHigh) << 32) | data_.nFileSizeLow;
-        WIN32_FIND_DATAW data{}; // not the entry just listed: ask the file system
-        const std::wstring path = ExtendedPath(folder_->native + std::string(name));
+        WIN32_FIND_DATAW data{};
+        const std::wstring path = ExtendedPath(native_ + std::string(name));
         HANDLE find =
             ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
         if (find == INVALID_HANDLE_VALUE)
@@ -86,15 +96,10 @@ public:
 
     std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
     {
-        const std::string native = folder_->native + std::string(name);
         // Checked again at opening: the entry may have become a link since it was listed.
-        const DWORD attributes = ::GetFileAttributesW(ExtendedPath(native).c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        if (!IsRealFolder(native_ + std::string(name)))
             return nullptr;
-        auto folder = std::make_shared<const platform::Folder>(
-            platform::Folder{folder_->text + "\\" + std::string(name), native + "\\"});
-        return Open(std::move(folder));
+        return Open(platform::Folder::Child(folder_, std::string(name)));
     }
 
 private:
@@ -102,8 +107,8 @@ private:
     WIN32_FIND_DATAW data_;
     bool pending_;
     std::string name_;
-    EntryKind kind_ = EntryKind::Other;
     platform::FolderRef folder_;
+    std::string native_; // the folder's native path, ending in a backslash
 };
 
 } // namespace
@@ -114,12 +119,27 @@ std::unique_ptr<platform::OpenFolder> Win32FileSystem::openDrive(const platform:
     if (entry.size() < 2 || entry[1] != ':' || !std::isalpha(static_cast<unsigned char>(entry[0])))
         return nullptr;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
-    const std::string text{letter, ':'};
     // A drive letter is the system's own binding: the root is that letter's.
     if (drive.root.size() != 3 || std::toupper(static_cast<unsigned char>(drive.root[0])) != letter ||
         drive.root.compare(1, 2, ":\\") != 0 || !(::GetLogicalDrives() & (1u << (letter - 'A'))))
         return nullptr;
-    return Win32Folder::Open(std::make_shared<const platform::Folder>(platform::Folder{text, text + "\\"}));
+    return Win32Folder::Open(platform::Folder::Root(letter, std::string{letter, ':', '\\'}));
+}
+
+std::unique_ptr<platform::OpenFolder> Win32FileSystem::reopen(const platform::DriveEntry& drive,
+                                                              const platform::FolderRef& folder)
+{
+    const std::vector<const platform::Folder*> chain = folder->Chain();
+    if (!openDrive(drive)) // the drive is still the one walked
+        return nullptr;
+    std::string native = chain.front()->name();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        native += chain[i]->name();
+        if (!IsRealFolder(native))
+            return nullptr;
+        native += '\\';
+    }
+    return Win32Folder::Open(folder);
 }
 
 } // namespace tunelode::win32

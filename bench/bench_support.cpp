@@ -1,7 +1,5 @@
 #include "bench/bench_support.h"
 
-#include "bench/bench_tree.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,15 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
 namespace tunelode::bench {
+namespace {
 
-std::size_t RunFind(const std::string& root, bool countLines)
+// Runs `args` with its output to a pipe (counting its lines) or /dev/null;
+// the number of lines.
+std::size_t Spawn(std::vector<std::string> args, bool countLines)
 {
-    std::vector<std::string> args = {"find",   root,    "-xdev",   "-type", "f",
-                                     "-iname", "*.mp3", "-printf", "%s\n"};
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -34,8 +34,8 @@ std::size_t RunFind(const std::string& root, bool countLines)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "find", &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror("find");
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
         std::exit(1);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -53,16 +53,84 @@ std::size_t RunFind(const std::string& root, bool countLines)
     return lines;
 }
 
-std::string EnsureTree(int argc, char** argv)
+} // namespace
+
+Options ParseOptions(int argc, char** argv)
 {
-    const std::string root =
-        argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "tunelode-bench-tree").string();
-    if (!std::filesystem::exists(root)) {
-        std::printf("making the tree in %s ...\n", root.c_str());
-        const TreeCounts counts = MakeTree(root, {});
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--million") {
+            options.shape.folders = 100'000;
+            options.shape.files = 1'000'000;
+        } else if (arg == "--all-mp3") {
+            options.shape.allMp3 = true;
+        } else if (arg == "--cold") {
+            options.cold = true;
+        } else if (arg == "--rounds" && i + 1 < argc) {
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg.rfind("--", 0) == 0) {
+            options.rest.push_back(arg);
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                options.rest.push_back(argv[++i]);
+        } else {
+            options.root = arg;
+        }
+    }
+    if (options.root.empty()) {
+        const std::string name = "tunelode-bench-" + std::to_string(options.shape.files) +
+                                 (options.shape.allMp3 ? "-all-mp3" : "");
+        options.root = (std::filesystem::temp_directory_path() / name).string();
+    }
+    return options;
+}
+
+void EnsureTree(const Options& options)
+{
+    if (!std::filesystem::exists(options.root)) {
+        std::printf("making the tree in %s ...\n", options.root.c_str());
+        std::fflush(stdout);
+        const TreeCounts counts = MakeTree(options.root, options.shape);
         std::printf("%zu folders, %zu files, %zu mp3\n", counts.folders, counts.files, counts.mp3Files);
     }
-    return root;
+}
+
+void DropCaches()
+{
+    ::sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    if (::geteuid() != 0 || !(drop << "3\n" << std::flush)) {
+        std::fprintf(stderr, "cold mode: the caches cannot be dropped (this needs root and a writable "
+                             "/proc/sys/vm/drop_caches); no cold figure is given\n");
+        std::exit(2);
+    }
+}
+
+std::size_t RunFind(const std::string& root, bool countLines)
+{
+    return Spawn({"find", root, "-xdev", "-type", "f", "-iname", "*.mp3", "-printf", "%s\n"}, countLines);
+}
+
+bool FdInstalled() { return std::system("command -v fdfind >/dev/null 2>&1") == 0; }
+
+void RunFd(const std::string& root)
+{
+    Spawn({"fdfind", "-u", "-j8", "-t", "f", "-e", "mp3", "-S", "+0b", "", root}, false);
+}
+
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name, unit;
+    long value = 0;
+    while (status >> name) {
+        if (name == field) {
+            status >> value;
+            return value;
+        }
+        std::getline(status, unit);
+    }
+    return 0;
 }
 
 } // namespace tunelode::bench

@@ -51,7 +51,7 @@ TreeCounts MakeTree(const std::string& root, const TreeShape& shape)
     }
     for (std::size_t i = 0; i < shape.files; ++i) {
         std::string name = "Track " + std::to_string(i);
-        if (below(10) == 0) {
+        if (shape.allMp3 || below(10) == 0) {
             name += below(5) == 0 ? ".MP3" : ".mp3";
             ++counts.mp3Files;
         } else {

@@ -8,6 +8,7 @@ namespace tunelode::bench {
 struct TreeShape {
     std::size_t folders = 20'000;
     std::size_t files = 200'000;
+    bool allMp3 = false; // every file an mp3, else about one in ten
     unsigned seed = 20'260'101;
 };
 
@@ -19,8 +20,9 @@ struct TreeCounts {
 
 // Builds the same tree for the same shape every time, below `root` (which
 // must not exist yet): folders nested at random depths, about one file in
-// ten an mp3 (one in five of those with an upper-case extension), the rest
-// other media and documents, every file sparse with a length up to 12 MiB.
+// ten an mp3 (one in five of those with an upper-case extension) unless all
+// are, the rest other media and documents, every file sparse with a length
+// up to 12 MiB.
 TreeCounts MakeTree(const std::string& root, const TreeShape& shape);
 
 } // namespace tunelode::bench

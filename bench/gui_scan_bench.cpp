@@ -4,7 +4,13 @@
 // on the same generated tree, in one run; then a scan of every file of the
 // tree (pattern "*") into a sorted list against one into an unsorted list.
 //
-// Usage: gui_scan_bench [ROOT] [ROUNDS]. ROOT as for walk_bench.
+// With --session, one session instead: a first scan of every file into a
+// list sorted by Path, then a click on each header; it gives the longest
+// pause of the event loop during the walk and after it (the end of the scan
+// and the re-sort), each header click's pause, and the program's peak memory
+// per row.
+//
+// Usage: gui_scan_bench [tree options, see bench_support.h] [--session]
 
 #include "app/main_window.h"
 #include "bench/bench_support.h"
@@ -24,6 +30,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -88,29 +99,121 @@ struct Program {
     app::Main main;
 };
 
+// The longest time the event loop went without running a 1 ms timer, split
+// at the moment the list holds every row.
+struct PauseWatch {
+    explicit PauseWatch(const app::FileList& list, std::size_t rows) : list(list), rows(rows)
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        clock.start();
+        last = 0;
+        timer.start();
+    }
+    void tick()
+    {
+        const qint64 now = clock.nsecsElapsed();
+        const double gap = static_cast<double>(now - last) / 1e6;
+        (walkDone ? afterWalk : duringWalk) = std::max(walkDone ? afterWalk : duringWalk, gap);
+        walkDone = walkDone || list.rowCount() >= rows;
+        last = now;
+    }
+
+    const app::FileList& list;
+    std::size_t rows;
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    bool walkDone = false;
+    double duringWalk = 0, afterWalk = 0;
+};
+
+void WaitMilliseconds(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+int Session(qt::QtPlatform& toolkit, const std::string& root)
+{
+    const std::size_t files = bench::RunFind(root, true); // also warms the page cache
+    const long residentBefore = bench::StatusKiB("VmRSS:");
+    Program program(toolkit, root);
+    program.main.ListView1_ColumnClick(2); // sorted by Path before the rows arrive
+    PauseWatch watch(program.main.list(), files);
+    QTimer::singleShot(0, [&] { watch.start(); });
+    const double scan = bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); });
+    WaitMilliseconds(500);
+    watch.timer.stop();
+    const std::size_t rows = program.main.list().rowCount();
+    const long peak = bench::StatusKiB("VmHWM:");
+    std::printf("session: %zu rows (find %zu) in %.0f ms\n", rows, files, scan);
+    std::printf("longest event-loop pause: during the walk %.1f ms, at its end (re-sort, view) %.1f ms\n",
+                watch.duringWalk, watch.afterWalk);
+    std::printf("peak memory (VmHWM) %ld KiB: %.0f bytes per row; above the resident size before the scan "
+                "(%ld KiB): %.0f bytes per row\n",
+                peak, peak * 1024.0 / static_cast<double>(rows), residentBefore,
+                static_cast<double>(peak - residentBefore) * 1024.0 / static_cast<double>(rows));
+    const char* names[] = {"Filename", "Path", "Size(Mb)"};
+    for (int column = 1; column <= 3; ++column) {
+        watch.walkDone = true;
+        watch.afterWalk = 0;
+        watch.start();
+        const double click = bench::Milliseconds([&] {
+            program.main.ListView1_ColumnClick(column);
+            program.waitUntilShown();
+        });
+        WaitMilliseconds(300);
+        watch.timer.stop();
+        std::printf("header click %-9s: %.0f ms until shown, longest event-loop pause %.1f ms\n",
+                    names[column - 1], click, watch.afterWalk);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string root = bench::EnsureTree(argc, argv);
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const bench::Options options = bench::ParseOptions(argc, argv);
+    bench::EnsureTree(options);
+    const std::string& root = options.root;
+    const int rounds = options.rounds ? options.rounds : 5;
+    const bool session =
+        std::find(options.rest.begin(), options.rest.end(), "--session") != options.rest.end();
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     qt::QtPlatform toolkit(qtArgc, argv);
+    if (session)
+        return Session(toolkit, root);
 
+    const auto prepare = [&] {
+        if (options.cold)
+            bench::DropCaches();
+    };
     bench::RunFind(root, false); // warm the page cache
     std::vector<double> findTimes, scanTimes, sortedTimes, unsortedTimes;
     std::size_t rows = 0, allRows = 0;
     for (int round = 0; round < rounds; ++round) {
+        prepare();
         findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false); }));
         {
             Program program(toolkit, root);
+            prepare();
             scanTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*.mp3")); }));
             rows = program.main.list().rowCount();
         }
+        if (options.cold)
+            continue; // the sorted and unsorted scans are compared warm
         {
             Program program(toolkit, root);
             unsortedTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); }));
@@ -123,13 +226,13 @@ int main(int argc, char** argv)
         }
     }
     const double findMedian = bench::Median(findTimes), scanMedian = bench::Median(scanTimes);
-    const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
-    std::printf("rounds %d\n", rounds);
-    std::printf(
-        "first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f (target <= 1.5)\n",
-        rows, findMedian, scanMedian, scanMedian / findMedian);
-    std::printf(
-        "scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f (target <= 1.5)\n",
-        allRows, unsorted, sorted, sorted / unsorted);
+    std::printf("%s, rounds %d\n", options.cold ? "cold (caches dropped before each run)" : "warm", rounds);
+    std::printf("first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f\n", rows,
+                findMedian, scanMedian, scanMedian / findMedian);
+    if (!options.cold) {
+        const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
+        std::printf("scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f\n", allRows,
+                    unsorted, sorted, sorted / unsorted);
+    }
     return 0;
 }

@@ -30,12 +30,15 @@ struct MemoryFileSystem::Node {
 
 class MemoryFileSystem::Folder : public platform::OpenFolder {
 public:
-    Folder(Node& node, platform::FolderRef folder, std::atomic<int>& openFolders)
-        : node_(node), folder_(std::move(folder)), openFolders_(openFolders)
+    Folder(MemoryFileSystem& fs, Node& node, platform::FolderRef folder)
+        : fs_(fs), node_(node), folder_(std::move(folder))
     {
-        ++openFolders_;
+        ++fs_.openFolders_;
+        ++fs_.opened_;
+        if (std::this_thread::get_id() != fs_.owner_)
+            ++fs_.openedElsewhere_;
     }
-    ~Folder() override { --openFolders_; }
+    ~Folder() override { --fs_.openFolders_; }
 
     const platform::FolderRef& folder() const override { return folder_; }
 
@@ -65,13 +68,13 @@ public:
         if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
             return nullptr;
         }
-        return std::make_unique<Folder>(*sub, platform::Folder::Child(folder_, sub->name), openFolders_);
+        return std::make_unique<Folder>(fs_, *sub, platform::Folder::Child(folder_, sub->name));
     }
 
 private:
+    MemoryFileSystem& fs_;
     Node& node_;
     platform::FolderRef folder_;
-    std::atomic<int>& openFolders_;
     std::size_t next_ = 0;
 };
 
@@ -130,8 +133,8 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(const platform
     if (found == drives_.end() || found->second->failOpen) {
         return nullptr;
     }
-    return std::make_unique<Folder>(
-        *found->second, platform::Folder::Root(letter, std::string{letter, ':', '/'}), openFolders_);
+    return std::make_unique<Folder>(*this, *found->second,
+                                    platform::Folder::Root(letter, std::string{letter, ':', '/'}));
 }
 
 std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::DriveEntry& entry,
@@ -153,7 +156,7 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::D
             return nullptr;
         }
     }
-    return std::make_unique<Folder>(*node, folder, openFolders_);
+    return std::make_unique<Folder>(*this, *node, folder);
 }
 
 MemoryFileSystem::Node& MemoryFileSystem::root(std::string_view drive)

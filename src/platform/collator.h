@@ -6,7 +6,7 @@
 namespace tunelode::platform {
 
 // The user's collation, ignoring letter case: two texts order as their sort
-// keys compare byte by byte.
+// keys compare byte by byte. sortKey() may be called by several threads at once.
 class Collator {
 public:
     virtual ~Collator() = default;

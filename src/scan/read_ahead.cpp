@@ -77,7 +77,7 @@ std::unique_ptr<FolderListing> ReadAhead::next()
         --aheadFolders_;
     order_.pop_front();
     lock.unlock();
-    workReady_.notify_all();
+    workReady_.notify_one(); // room ahead for one more folder
     return listing;
 }
 
@@ -193,13 +193,15 @@ void ReadAhead::Finish(Position at, std::shared_ptr<platform::OpenFolder> kept)
         child.name = std::move(name);
         child.openParent = kept;
     }
-    const bool newWork = !at->subfolders.empty();
+    const std::size_t newWork = at->subfolders.size();
     at->subfolders = {};
     at->state = State::Done;
     aheadBytes_ += at->bytes;
-    listingReady_.notify_all();
-    if (newWork)
+    listingReady_.notify_one(); // only the walk waits for listings
+    if (newWork > 1)
         workReady_.notify_all();
+    else if (newWork == 1)
+        workReady_.notify_one();
 }
 
 } // namespace tunelode::scan

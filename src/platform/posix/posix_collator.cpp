@@ -28,16 +28,34 @@ std::string PosixCollator::sortKey(std::string_view utf8) const
             folded += static_cast<wchar_t>(c);
         }
     }
-    std::wstring transformed(::wcsxfrm_l(nullptr, folded.c_str(), 0, locale_) + 1, L'\0');
-    transformed.resize(::wcsxfrm_l(transformed.data(), folded.c_str(), transformed.size(), locale_));
+    // One pass when the guessed room suffices (the usual case), else a second
+    // with the room the first one asked for.
+    std::wstring transformed(folded.size() * 4 + 16, L'\0');
+    std::size_t length = ::wcsxfrm_l(transformed.data(), folded.c_str(), transformed.size(), locale_);
+    if (length >= transformed.size()) {
+        transformed.assign(length + 1, L'\0');
+        length = ::wcsxfrm_l(transformed.data(), folded.c_str(), transformed.size(), locale_);
+    }
+    transformed.resize(length);
 
-    // Big-endian bytes compare in the same order as the (non-negative) weights.
+    // Each (non-negative) weight in as few bytes as its size needs, the first
+    // byte telling the length: the bytes compare in the same order as the
+    // weights, and most weights take one or two bytes instead of four.
     std::string key;
-    key.reserve(transformed.size() * 4);
+    key.reserve(transformed.size() * 2);
     for (const wchar_t w : transformed) {
         const auto weight = static_cast<std::uint32_t>(w);
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            key += static_cast<char>((weight >> shift) & 0xFF);
+        if (weight < 0x80) {
+            key += static_cast<char>(weight);
+        } else if (weight < 0x80 + 0x4000) {
+            const std::uint32_t v = weight - 0x80;
+            key += static_cast<char>(0x80 | (v >> 8));
+            key += static_cast<char>(v & 0xFF);
+        } else {
+            key += static_cast<char>(0xC0);
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                key += static_cast<char>((weight >> shift) & 0xFF);
+            }
         }
     }
     return key;

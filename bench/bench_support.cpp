@@ -65,6 +65,8 @@ Options ParseOptions(int argc, char** argv)
             options.shape.files = 1'000'000;
         } else if (arg == "--all-mp3") {
             options.shape.allMp3 = true;
+        } else if (arg == "--deep") {
+            options.shape.deepChains = 2'000;
         } else if (arg == "--cold") {
             options.cold = true;
         } else if (arg == "--rounds" && i + 1 < argc) {
@@ -78,8 +80,10 @@ Options ParseOptions(int argc, char** argv)
         }
     }
     if (options.root.empty()) {
-        const std::string name = "tunelode-bench-" + std::to_string(options.shape.files) +
-                                 (options.shape.allMp3 ? "-all-mp3" : "");
+        const std::string name = options.shape.deepChains
+                                     ? "tunelode-bench-deep"
+                                     : "tunelode-bench-" + std::to_string(options.shape.files) +
+                                           (options.shape.allMp3 ? "-all-mp3" : "");
         options.root = (std::filesystem::temp_directory_path() / name).string();
     }
     return options;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench_tree.h"
+#include "bench/bench_tree.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +11,10 @@
 namespace tunelode::bench {
 
 // What every benchmark of a generated tree takes:
-//   [--million] [--all-mp3] [--cold] [--rounds N] [ROOT]
+//   [--million] [--all-mp3] [--deep] [--cold] [--rounds N] [ROOT]
 // --million: 100,000 folders and 10^6 files instead of 20,000 and 200,000;
-// --all-mp3: every file an mp3; --cold: every cache dropped before each
+// --all-mp3: every file an mp3; --deep: two chains of 2,000 nested folders
+// (names of 255 bytes, and of 1), an mp3 in each; --cold: every cache dropped before each
 // timed run (needs root: without it the benchmark says so and stops).
 // ROOT is made when missing and kept; by default a folder in the temporary
 // folder named after the shape.

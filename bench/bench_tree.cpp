@@ -29,10 +29,42 @@ void MakeSparseFile(const std::string& path, off_t length)
     ::close(fd);
 }
 
+// A chain of `depth` folders named `name` below `root`, made relative to
+// the level above (the whole path is far longer than PATH_MAX), each
+// holding "f.mp3".
+void MakeChain(const std::string& root, const std::string& name, std::size_t depth, TreeCounts& counts)
+{
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t level = 0; level < depth; ++level) {
+        if (fd < 0 || ::mkdirat(fd, name.c_str(), 0755) != 0) {
+            throw std::runtime_error("cannot make a chain folder below " + root);
+        }
+        const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+        const int file = ::openat(fd, "f.mp3", O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        if (file < 0 || ::ftruncate(file, 4096) != 0) {
+            throw std::runtime_error("cannot make a chain file below " + root);
+        }
+        ::close(file);
+        ++counts.folders;
+        ++counts.files;
+        ++counts.mp3Files;
+    }
+    ::close(fd);
+}
+
 } // namespace
 
 TreeCounts MakeTree(const std::string& root, const TreeShape& shape)
 {
+    if (shape.deepChains > 0) {
+        TreeCounts counts;
+        MakeFolder(root);
+        MakeChain(root, std::string(255, 'n'), shape.deepChains, counts);
+        MakeChain(root, "d", shape.deepChains, counts);
+        return counts;
+    }
     std::mt19937 random(shape.seed);
     const auto below = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);

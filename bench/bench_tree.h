@@ -9,6 +9,9 @@ struct TreeShape {
     std::size_t folders = 20'000;
     std::size_t files = 200'000;
     bool allMp3 = false; // every file an mp3, else about one in ten
+    // Instead of the above: two chains of this many nested folders, one of
+    // 255-byte names and one of 1-byte names, an mp3 in every folder.
+    std::size_t deepChains = 0;
     unsigned seed = 20'260'101;
 };
 

@@ -1,7 +1,9 @@
 // Times sorting the main window's list by each column, as a header click
 // does, with the user's collation.
 //
-// Usage: sort_bench [ROWS] [ROUNDS]; 200,000 rows in 20,000 folders by default.
+// Usage: sort_bench [ROWS] [ROUNDS] [--long-folder]; 200,000 rows in 20,000
+// folders by default. --long-folder: every row in one folder whose text is
+// 4,000 characters long; also gives the peak memory the sorts added.
 
 #include "bench/bench_support.h"
 #include "list/file_list.h"
@@ -11,12 +13,14 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 
 int main(int argc, char** argv)
 {
     using namespace tunelode;
     const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200'000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const bool longFolder = argc > 3 && std::string(argv[3]) == "--long-folder";
 
     posix::PosixCollator collator;
     list::FileList list(collator);
@@ -28,11 +32,15 @@ int main(int argc, char** argv)
         artists.push_back(platform::Folder::Child(music, "Artist " + std::to_string(a)));
     for (std::size_t f = 0; f < rows / 10; ++f)
         folders.push_back(platform::Folder::Child(artists[random() % 5000], "Album " + std::to_string(f)));
+    platform::FolderRef deep = platform::Folder::Root('c', "/");
+    for (int level = 0; level < 40; ++level) // "C:" and 40 times a backslash and 99 letters
+        deep = platform::Folder::Child(deep, std::string(99, static_cast<char>('a' + level % 26)));
     for (std::size_t r = 0; r < rows; ++r) {
         const std::size_t at = list.addRow(r, "Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");
-        list.setFolder(at, folders[r / 10]);
+        list.setFolder(at, longFolder ? deep : folders[r / 10]);
     }
+    const long peakBefore = bench::StatusKiB("VmHWM:");
 
     const char* names[] = {"Filename", "Path", "Size(Mb)"};
     for (int column = 0; column < 3; ++column) {
@@ -44,5 +52,6 @@ int main(int argc, char** argv)
         }
         std::printf("%zu rows by %-9s median %.1f ms\n", rows, names[column], bench::Median(times));
     }
+    std::printf("peak memory added by the sorts: %ld KiB\n", bench::StatusKiB("VmHWM:") - peakBefore);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ public:
             return folder ? folder->NativePath() + name : name;
         }
         // The folder text, a backslash and the file name.
-        std::string fullPath() const { return (folder ? text::FolderText(*folder) : std::string()) + '\\' + text; }
+        std::string fullPath() const
+        {
+            return (folder ? text::FolderText(*folder) : std::string()) + '\\' + text;
+        }
     };
 
     explicit FileList(const platform::Collator& collator);
@@ -82,7 +86,9 @@ private:
 
     const platform::Collator& collator_;
     platform::DriveEntry drive_;
-    std::vector<Row> rows_;
+    // In blocks, not one array: a million rows grow without ever being held
+    // twice while an array is copied to a larger one.
+    std::deque<Row> rows_;
     std::uint64_t nextKey_ = 0;
     std::optional<std::size_t> selected_;
     std::int16_t sortColumn_ = 0;

@@ -1,6 +1,5 @@
 #include "platform/folder.h"
 
-
 namespace tunelode::platform {
 
 FolderRef Folder::Root(char driveLetter, std::string nativePath)

@@ -1,8 +1,6 @@
 #include "scan/scan_run.h"
 
-#include "scan/scan_selection.h"
-
-#include <cctype>
+#include "text/folder_text.h"
 
 namespace tunelode::scan {
 
@@ -17,10 +15,8 @@ bool RunListedScan(ScanEngine& engine, platform::Window& busyWindow, list::FileL
     if (list.sorted())
         list.sortRows();
     if (!walked) {
-        std::string root = DriveOfEntry(drive.text);
-        if (!root.empty())
-            root[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(root[0])));
-        messages.showError("Error!", "An error occurred while trying to scan the drive " + root + "\\");
+        messages.showError("Error!", "An error occurred while trying to scan the drive " +
+                                         text::DriveRootText(drive.text) + "\\");
     }
     return walked;
 }

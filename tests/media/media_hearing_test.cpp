@@ -113,7 +113,7 @@ protected:
     {
         list::FileList::Row row;
         row.text = name;
-        row.folder = std::make_shared<platform::Folder>(platform::Folder{"C:\\music", folder_.root() + "/"});
+        row.folder = platform::Folder::Root('c', folder_.root() + "/");
         return row;
     }
     static QWidget* widgetOf(actions::PlayFile& player)

@@ -1,11 +1,11 @@
 // Walks far deeper than the open-file limit and than a recursive walk's
 // stack would allow: every file is listed.
-#include "posix/posix_file_system.h"
+#include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
-#include "recording_pump.h"
-#include "recording_row_sink.h"
-#include "temp_folder.h"
+#include "tests/fakes/recording_pump.h"
+#include "tests/fakes/recording_row_sink.h"
+#include "tests/posix/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace tunelode::posix {
@@ -111,10 +112,18 @@ void WalkUnderLimit(const std::string& root, rlim_t limit, std::size_t expected)
     std::exit(rows == expected ? 0 : 1);
 }
 
+// Memory-backed when the machine has such a folder: making and removing
+// thousands of nested folders on a disk takes far longer than walking them.
+std::string ChainBase()
+{
+    const char* memory = "/dev/shm";
+    return ::access(memory, W_OK | X_OK) == 0 ? memory : std::filesystem::temp_directory_path().string();
+}
+
 class DeepWalkTest : public ::testing::Test {
 protected:
     ~DeepWalkTest() override { RemoveChain(root.path()); }
-    TempFolder root;
+    TempFolder root{ChainBase()};
 };
 
 TEST_F(DeepWalkTest, ListsEveryFileOfATwentyThousandDeepChainUnderALowOpenFileLimit)

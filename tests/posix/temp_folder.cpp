@@ -9,9 +9,11 @@
 
 namespace tunelode::posix {
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& base)
 {
-    const std::string pattern = (std::filesystem::temp_directory_path() / "tunelode-XXXXXX").string();
+    const std::string pattern = (std::filesystem::path(base) / "tunelode-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr) {

@@ -4,9 +4,9 @@
 #include "scan/read_ahead.h"
 #include "scan/scan_engine.h"
 
-#include "memory_file_system.h"
-#include "recording_pump.h"
-#include "recording_row_sink.h"
+#include "tests/fakes/memory_file_system.h"
+#include "tests/fakes/recording_pump.h"
+#include "tests/fakes/recording_row_sink.h"
 
 #include <gtest/gtest.h>
 

@@ -42,6 +42,7 @@ ReadAhead::~ReadAhead()
     workReady_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
+    order_.clear(); // closes the folders kept open, while the count of them still stands
 }
 
 void ReadAhead::setPattern(const std::string& text)

@@ -9,7 +9,8 @@ namespace tunelode::text {
 std::string FolderText(const platform::Folder& folder)
 {
     const std::vector<const platform::Folder*> chain = folder.Chain();
-    std::string text = DriveRootText(std::string_view(&chain.front()->driveLetter(), 1));
+    const char letter = chain.front()->driveLetter();
+    std::string text = DriveRootText(std::string_view(&letter, 1));
     for (std::size_t i = 1; i < chain.size(); ++i) {
         text += '\\';
         text += DisplayText(chain[i]->name());

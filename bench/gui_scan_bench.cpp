@@ -102,7 +102,7 @@ struct Program {
 // The longest time the event loop went without running a 1 ms timer, split
 // at the moment the list holds every row.
 struct PauseWatch {
-    explicit PauseWatch(const app::FileList& list, std::size_t rows) : list(list), rows(rows)
+    PauseWatch(const list::FileList& watched, std::size_t expected) : list(watched), rows(expected)
     {
         timer.setTimerType(Qt::PreciseTimer);
         timer.setInterval(1);
@@ -123,7 +123,7 @@ struct PauseWatch {
         last = now;
     }
 
-    const app::FileList& list;
+    const list::FileList& list;
     std::size_t rows;
     QTimer timer;
     QElapsedTimer clock;
@@ -158,7 +158,7 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
                 watch.duringWalk, watch.afterWalk);
     std::printf("peak memory (VmHWM) %ld KiB: %.0f bytes per row; above the resident size before the scan "
                 "(%ld KiB): %.0f bytes per row\n",
-                peak, peak * 1024.0 / static_cast<double>(rows), residentBefore,
+                peak, static_cast<double>(peak) * 1024.0 / static_cast<double>(rows), residentBefore,
                 static_cast<double>(peak - residentBefore) * 1024.0 / static_cast<double>(rows));
     const char* names[] = {"Filename", "Path", "Size(Mb)"};
     for (int column = 1; column <= 3; ++column) {

@@ -45,8 +45,13 @@ class HookedPump : public platform::EventPump {
 public:
     void pump() override
     {
-        if (hook_ && --countdown_ == 0)
+        if (hook_ && --countdown_ == 0) {
             std::exchange(hook_, nullptr)();
+            // What the hook posted is handled at this pump: the real pump
+            // lets events through only every 10 ms, and the rest of a fast
+            // walk may take less.
+            QCoreApplication::processEvents();
+        }
         real_.pump();
     }
     void at(int call, std::function<void()> hook)

@@ -21,9 +21,9 @@ struct ReadAhead::Matcher {
     }
 };
 
-ReadAhead::ReadAhead(platform::FileSystemService& fileSystem, std::unique_ptr<platform::OpenFolder> root,
-                     std::string patternText, unsigned workers)
-    : fileSystem_(fileSystem), patternText_(std::move(patternText)),
+ReadAhead::ReadAhead(platform::FileSystemService& fileSystem, platform::DriveEntry drive,
+                     std::unique_ptr<platform::OpenFolder> root, std::string patternText, unsigned workers)
+    : fileSystem_(fileSystem), drive_(std::move(drive)), patternText_(std::move(patternText)),
       maxKeptOpen_(fileSystem.maxKeptFolders()), ownMatcher_(std::make_unique<Matcher>())
 {
     Node& node = order_.emplace_back();
@@ -84,7 +84,7 @@ std::unique_ptr<FolderListing> ReadAhead::next()
 
 std::unique_ptr<platform::OpenFolder> ReadAhead::reopen(const platform::FolderRef& folder)
 {
-    return fileSystem_.reopen(folder);
+    return fileSystem_.reopen(drive_, folder);
 }
 
 void ReadAhead::Work()
@@ -132,7 +132,7 @@ std::shared_ptr<platform::OpenFolder> ReadAhead::Read(Node& node, Matcher& match
     std::unique_ptr<platform::OpenFolder> open = std::move(node.open);
     if (!open) {
         open = node.openParent ? node.openParent->openSubfolder(node.name)
-                               : fileSystem_.reopen(platform::Folder::Child(node.parent, node.name));
+                               : fileSystem_.reopen(drive_, platform::Folder::Child(node.parent, node.name));
         node.openParent.reset(); // the parent closes once its last subfolder is open
     }
     auto listing = std::make_unique<FolderListing>();

@@ -37,8 +37,8 @@ public:
     static constexpr std::size_t kAheadFolders = 256;
 
     // `patternText` as for setPattern().
-    ReadAhead(platform::FileSystemService& fileSystem, std::unique_ptr<platform::OpenFolder> root,
-              std::string patternText, unsigned workers);
+    ReadAhead(platform::FileSystemService& fileSystem, platform::DriveEntry drive,
+              std::unique_ptr<platform::OpenFolder> root, std::string patternText, unsigned workers);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -78,6 +78,7 @@ private:
     void Finish(Position at, std::shared_ptr<platform::OpenFolder> kept);
 
     platform::FileSystemService& fileSystem_;
+    const platform::DriveEntry drive_;
     std::mutex mutex_;
     std::condition_variable workReady_;
     std::condition_variable listingReady_;

@@ -33,7 +33,7 @@ bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<
     stopRequested_ = false;
     patternQuery_ = &patternQuery;
     CurrentPattern(); // the root's listing starts now
-    ReadAhead reader(fileSystem_, std::move(root), patternText_, readAheadThreads_);
+    ReadAhead reader(fileSystem_, drive, std::move(root), patternText_, readAheadThreads_);
     Walk(reader);
     return true;
 }

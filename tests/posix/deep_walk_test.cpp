@@ -1,5 +1,6 @@
 // Walks far deeper than the open-file limit and than a recursive walk's
 // stack would allow: every file is listed.
+#include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
@@ -93,11 +94,13 @@ void RemoveChain(const std::string& root)
 // Walks `root` as drive c: and gives the number of rows.
 std::size_t Walk(const std::string& root)
 {
-    PosixFileSystem fs(DriveMap({{'c', root}}));
+    PosixFileSystem fs;
     fakes::RecordingRowSink sink;
     fakes::RecordingPump pump;
     scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
-    return engine.RunScan("c:", [] { return std::string("*.mp3"); }) ? sink.rowCount() : 0;
+    return engine.RunScan(DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); })
+               ? sink.rowCount()
+               : 0;
 }
 
 // In a child process: the limit on open files lowered to `limit`, then a

@@ -10,9 +10,10 @@ void Main::mnuPlay_Click()
     const list::FileList::Row* selected = list_.selectedRow();
     if (!selected)
         return;
-    if (!player_ || !player_->isOpen())
+    if (!player_ || !player_->isOpen()) {
         player_ = std::make_unique<actions::PlayFile>(services_.windows, selected->fullPath());
-    player_->Show();
+        player_->Show();
+    } // an open player stays where it is, as it is: not moved, not raised
     player_->Play(selected->text, selected->nativePath());
 }
 

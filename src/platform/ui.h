@@ -11,8 +11,19 @@ namespace tunelode::platform {
 class WindowFactory {
 public:
     virtual ~WindowFactory() = default;
-    // Builds the window hidden, with its controls.
-    virtual std::unique_ptr<Window> create(const WindowLayout& layout) = 0;
+    // Builds the window hidden, with its controls, centred on the screen.
+    // Every window is centred once, here: showing it again never moves it,
+    // so it stays where the user put it.
+    std::unique_ptr<Window> create(const WindowLayout& layout)
+    {
+        std::unique_ptr<Window> window = build(layout);
+        window->centreOnScreen();
+        return window;
+    }
+
+protected:
+    // Builds the window hidden, with its controls, where the toolkit puts it.
+    virtual std::unique_ptr<Window> build(const WindowLayout& layout) = 0;
 };
 
 class MessageBoxes {

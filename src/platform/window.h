@@ -19,7 +19,11 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     virtual std::string title() const = 0;
 
-    virtual void show() = 0; // modeless; first showing centres it
+    // Moves the whole window, frame included, to the middle of the screen's
+    // work area; a frame not known before the window is first shown is
+    // taken into account as soon as it is.
+    virtual void centreOnScreen() = 0;
+    virtual void show() = 0; // modeless, where the window was last placed
     virtual void showMaximized() = 0;
     virtual void showModal() = 0; // returns when the window has closed
     virtual void hide() = 0;

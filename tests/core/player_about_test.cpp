@@ -41,6 +41,8 @@ TEST_F(Player, PlayingAnotherRowKeepsTheCaptionAndReplayRestartsIt)
     play(0);
     play(1);
     EXPECT_EQ(h.windows.created("PlayFile"), 1);
+    EXPECT_EQ(player().centrings_, 1); // centred when created, never moved back
+    EXPECT_EQ(player().shows_, 1);     // the open window is neither moved nor raised
     EXPECT_EQ(player().title_, "Play Mp3 file[C:\\root.mp3]");
     EXPECT_EQ(player().label("Playing").text(), "Now playing song.mp3");
     player().button("cmdReplay").click();

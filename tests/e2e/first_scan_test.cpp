@@ -2,9 +2,12 @@
 #include "tests/e2e/desktop_harness.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tunelode::e2e {
 namespace {
@@ -42,6 +45,63 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList)
     window->showNormal();
     window->resize(700, 400);
     QTRY_COMPARE(h.listView()->geometry(), window->rect());
+}
+
+// The pattern box as a user meets it: the text is selected whenever the
+// focus comes in by the keyboard or Ctrl+A, and what is typed is used as
+// typed. Each step is a real key event on the widget that has the focus.
+TEST(FirstScan, EnterScansWithThePatternExactlyAsTheBoxShowsIt)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Key> keys; // Return ends every case
+        int rows;
+    };
+    const Case cases[] = {
+        {"Enter at once", {}, 2},
+        {"Tab out and Shift+Tab back: the text is selected",
+         {{Qt::Key_Tab}, {Qt::Key_Tab, Qt::ShiftModifier}},
+         2},
+        {"Ctrl+A: the text is selected", {{Qt::Key_A, Qt::ControlModifier}}, 2},
+        {"a star typed over the text is not completed to *.mp3",
+         {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Asterisk}},
+         3},
+        {"a star then the m of mp3 stays *m",
+         {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Asterisk}, {Qt::Key_M}},
+         0},
+    };
+    for (const Case& c : cases) {
+        DesktopHarness h;
+        h.addFile("Music/Jazz/Blue.mp3", 4729078);
+        h.addFile("Music/Rock/Song.mp3", 4000000);
+        h.addFile("Music/Rock/Take.wav", 1000);
+
+        QString patternAtEnter;
+        whenShown(modalTitled(kDialogTitle), [&](QWidget* dialog) {
+            for (const Key& key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+            patternAtEnter = dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->currentText();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // An Enter that did not scan leaves the dialog open: leave it, so that the test fails.
+            QPointer<QPushButton> cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+            QTimer::singleShot(500, dialog, [cancel] {
+                if (cancel)
+                    cancel->click();
+            });
+        });
+        h.main->Start();
+
+        EXPECT_EQ(h.main->list().rowCount(), static_cast<std::size_t>(c.rows)) << c.what;
+        EXPECT_NE(h.mainWindow().widget()->windowTitle().toStdString().find("[" + std::to_string(c.rows) +
+                                                                            " files found"),
+                  std::string::npos)
+            << c.what << ": the dialog scanned at the first Enter (pattern " << patternAtEnter.toStdString()
+            << ")";
+    }
 }
 
 TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows)

@@ -90,7 +90,7 @@ void FakeWindow::resizeTo(int widthTwips, int heightTwips)
         resize_();
 }
 
-std::unique_ptr<platform::Window> FakeWindowFactory::create(const platform::WindowLayout& layout)
+std::unique_ptr<platform::Window> FakeWindowFactory::build(const platform::WindowLayout& layout)
 {
     return std::make_unique<FakeWindow>(*this, layout);
 }

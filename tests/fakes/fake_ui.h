@@ -91,7 +91,12 @@ public:
 
     void setTitle(const std::string& title) override { title_ = title; }
     std::string title() const override { return title_; }
-    void show() override { visible_ = true; }
+    void centreOnScreen() override { ++centrings_; }
+    void show() override
+    {
+        visible_ = true;
+        ++shows_;
+    }
     void showMaximized() override
     {
         visible_ = true;
@@ -141,6 +146,7 @@ public:
     std::vector<bool> cursorLog_;
     int innerWidth_ = 0, innerHeight_ = 0;
     int menuOpenings_ = 0;
+    int centrings_ = 0, shows_ = 0;
 
 private:
     template <typename T> T& get(std::map<std::string, std::unique_ptr<T>>& controls, const std::string& name)
@@ -164,8 +170,6 @@ private:
 
 class FakeWindowFactory : public platform::WindowFactory {
 public:
-    std::unique_ptr<platform::Window> create(const platform::WindowLayout& layout) override;
-
     // What the user does the next time a window of that layout opens modal.
     void whenModal(const std::string& layoutName, std::function<void(FakeWindow&)> script);
     // The item the user picks the next time a context menu opens ("" dismisses it).
@@ -174,6 +178,9 @@ public:
     // The live window of that layout created last, or nullptr.
     FakeWindow* find(const std::string& layoutName) const;
     int created(const std::string& layoutName) const;
+
+protected:
+    std::unique_ptr<platform::Window> build(const platform::WindowLayout& layout) override;
 
 private:
     friend class FakeWindow;

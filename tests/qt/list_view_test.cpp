@@ -45,6 +45,27 @@ protected:
     qt::ListTreeView* view_ = nullptr;
 };
 
+// Which way the header's sort arrow points, read from what it draws: the
+// pixels that differ from the same header without an arrow. +1 up, -1 down.
+int drawnArrowDirection(QHeaderView& header)
+{
+    const QImage withArrow = header.grab().toImage();
+    header.setSortIndicatorShown(false);
+    const QImage without = header.grab().toImage();
+    header.setSortIndicatorShown(true);
+    std::vector<int> widths; // differing pixels per row, from the top
+    for (int y = 0; y < withArrow.height(); ++y) {
+        int width = 0;
+        for (int x = 0; x < withArrow.width(); ++x)
+            width += withArrow.pixel(x, y) != without.pixel(x, y);
+        if (width > 0)
+            widths.push_back(width);
+    }
+    if (widths.size() < 2 || widths.front() == widths.back())
+        return 0;
+    return widths.front() < widths.back() ? +1 : -1; // an up arrow is narrow at its top
+}
+
 } // namespace
 
 TEST_F(ListViewTest, RowsAppendedWithAPumpAfterEachReachTheViewInFewBatches)
@@ -73,6 +94,8 @@ TEST_F(ListViewTest, ColumnsTakeTheLayoutWidthsAndTheListItsSize)
     EXPECT_EQ(window_.listView("List").widthTwips(), 7965);
     EXPECT_EQ(window_.listView("List").heightTwips(), 5760);
     EXPECT_EQ(header->sectionSize(0), twips.toPixelsX(6000)); // resizing the list leaves the columns
+
+    EXPECT_FALSE(header->sectionsMovable()); // the columns keep their order
 }
 
 TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheModel)
@@ -95,9 +118,15 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
     EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 1);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    const Qt::SortOrder shown = header->sortIndicatorOrder();
     clickHeader(1); // the handler leaves the model alone this time
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(header->sortIndicatorOrder(), shown);
+
+    // The arrow as drawn, on the first column, whose arrow lies within the list's width.
+    model_.sortBy(0, true);
+    EXPECT_EQ(drawnArrowDirection(*header), -1); // descending: down, as the desktops draw it
+    model_.sortBy(0, false);
+    EXPECT_EQ(drawnArrowDirection(*header), +1); // ascending: up
 }
 
 TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)

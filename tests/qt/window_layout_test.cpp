@@ -1,5 +1,6 @@
 // Windows built from layout data: pixels, texts, kinds, placement, icon.
 #include "platform/qt/app_icon.h"
+#include "platform/qt/qt_window_factory.h"
 #include "platform/qt/twips.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/qt/window_layouts.h"
@@ -128,14 +129,25 @@ TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
     }
 }
 
-TEST(QtWindowLayout, DialogsOpenCentredAndTheMainWindowRestoresCentred)
+TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    qt::QtWindow dialog(standin::chooserDialog());
+    qt::QtWindowFactory windows;
+    const std::unique_ptr<platform::Window> made = windows.create(standin::chooserDialog());
+    auto& dialog = dynamic_cast<qt::QtWindow&>(*made);
     dialog.show();
-    EXPECT_LE((dialog.widget()->geometry().center() - screen.center()).manhattanLength(), 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.widget()));
+    EXPECT_LE((dialog.widget()->frameGeometry().center() - screen.center()).manhattanLength(), 2);
 
-    qt::QtWindow main(standin::listWindow());
+    const QPoint moved = dialog.widget()->pos() + QPoint(-90, 70); // as the user drags it
+    dialog.widget()->move(moved);
+    dialog.show(); // showing it again leaves it there
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.widget()->pos(), moved);
+
+    const std::unique_ptr<platform::Window> madeMain = windows.create(standin::listWindow());
+    auto& main = dynamic_cast<qt::QtWindow&>(*madeMain);
     int resizes = 0;
     main.onResize([&] { ++resizes; });
     main.showMaximized();

@@ -55,6 +55,7 @@ ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const T
     QHeaderView* head = header();
     head->setStretchLastSection(false);
     head->setSectionsClickable(true);
+    head->setSectionsMovable(false); // the columns keep their order
     head->setSectionResizeMode(QHeaderView::Interactive);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         head->resizeSection(i, twips.toPixelsX(columns[static_cast<std::size_t>(i)].width));
@@ -148,9 +149,11 @@ void ListTreeView::followSourceSort()
     platform::ListViewModel* source = rows_->source();
     const bool sorted = source && source->sorted();
     header()->setSortIndicatorShown(sorted);
+    // Qt's header draws its down arrow for Qt::AscendingOrder; the desktops
+    // and the Windows list point up for ascending, so the order is passed turned.
     if (sorted)
         header()->setSortIndicator(source->sortColumn(),
-                                   source->sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+                                   source->sortDescending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 } // namespace tunelode::qt

@@ -2,6 +2,7 @@
 
 #include "platform/qt/app_icon.h"
 #include "platform/qt/context_menu.h"
+#include "platform/window_rules.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,7 +41,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout)
     if (layout.hasOwnIcon)
         widget_->setWindowIcon(appIcon());
     QFont font = widget_->font();
-    font.setPointSizeF(layoutFontPoints);
+    font.setPointSizeF(platform::defaultFontPoints);
     widget_->setFont(font);
     controls_ = buildControls(layout, *widget_, twips_);
 }
@@ -70,25 +71,24 @@ void QtWindow::setTitle(const std::string& title)
 
 std::string QtWindow::title() const { return widget_ ? widget_->windowTitle().toStdString() : std::string(); }
 
-void QtWindow::placeBeforeShowing()
+void QtWindow::centreOnScreen()
 {
-    // The main window is centred once (its restored placement); dialogs every time.
-    if (placed_ && kind_ == platform::WindowKind::Main)
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!widget_ || !screen)
         return;
-    placed_ = true;
-    // The inner area is centred: the frame's size is not known before the window is mapped.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect inner(QPoint(0, 0), widget_->size());
-        inner.moveCenter(screen->availableGeometry().center());
-        widget_->setGeometry(inner);
-    }
+    // Before the window manager has framed the window its frame is not
+    // known: it is centred by its inner area now and again once framed.
+    QRect frame = widget_->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    widget_->move(frame.topLeft());
+    const bool frameKnown = frame != widget_->geometry();
+    widget_->setFramedHandler(frameKnown ? std::function<void()>() : [this] { centreOnScreen(); });
 }
 
 void QtWindow::show()
 {
     if (!widget_)
         return;
-    placeBeforeShowing();
     widget_->show();
     widget_->activateWindow();
 }
@@ -97,7 +97,6 @@ void QtWindow::showMaximized()
 {
     if (!widget_)
         return;
-    placeBeforeShowing();
     widget_->showMaximized();
     widget_->activateWindow();
 }

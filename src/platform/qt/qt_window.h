@@ -28,6 +28,7 @@ public:
     void setTitle(const std::string& title) override;
     std::string title() const override;
 
+    void centreOnScreen() override;
     void show() override;
     void showMaximized() override;
     void showModal() override;
@@ -57,7 +58,6 @@ public:
     QWidget* widget() const { return widget_; }
 
 private:
-    void placeBeforeShowing();
     void releaseControls();
 
     platform::WindowKind kind_;
@@ -66,7 +66,6 @@ private:
     WindowControls controls_;
     std::vector<platform::MenuItemLayout> menuItems_;
     std::map<std::string, std::function<void()>> menuHandlers_;
-    bool placed_ = false;
     QEventLoop* modalLoop_ = nullptr;
     std::unique_ptr<SessionEndFilter> sessionEnd_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0); // watched across a modal loop

@@ -4,7 +4,7 @@
 
 namespace tunelode::qt {
 
-std::unique_ptr<platform::Window> QtWindowFactory::create(const platform::WindowLayout& layout)
+std::unique_ptr<platform::Window> QtWindowFactory::build(const platform::WindowLayout& layout)
 {
     return std::make_unique<QtWindow>(layout);
 }

@@ -5,8 +5,8 @@
 namespace tunelode::qt {
 
 class QtWindowFactory : public platform::WindowFactory {
-public:
-    std::unique_ptr<platform::Window> create(const platform::WindowLayout& layout) override;
+protected:
+    std::unique_ptr<platform::Window> build(const platform::WindowLayout& layout) override;
 };
 
 } // namespace tunelode::qt

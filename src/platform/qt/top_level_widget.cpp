@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace tunelode::qt {
 
 TopLevelWidget::TopLevelWidget() = default;
 
-void TopLevelWidget::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+void TopLevelWidget::setEnterButtonRule(EnterButtonRule rule) { enterButton_ = std::move(rule); }
 
 void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler)
 {
@@ -16,6 +18,21 @@ void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler)
 }
 
 void TopLevelWidget::setResizeHandler(std::function<void()> handler) { onResize_ = std::move(handler); }
+
+void TopLevelWidget::setFramedHandler(std::function<void()> handler) { onFramed_ = std::move(handler); }
+
+void TopLevelWidget::reportFramed()
+{
+    if (!onFramed_ || !isVisible() || isMaximized() || isMinimized() || frameGeometry() == geometry())
+        return;
+    std::exchange(onFramed_, nullptr)();
+}
+
+void TopLevelWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    reportFramed();
+}
 
 void TopLevelWidget::closeEvent(QCloseEvent* event)
 {
@@ -29,19 +46,23 @@ void TopLevelWidget::closeEvent(QCloseEvent* event)
 void TopLevelWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    reportFramed();
     reportResize();
 }
 
 void TopLevelWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        reportFramed();
         reportResize();
+    }
 }
 
 void TopLevelWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    reportFramed(); // some platforms know the frame as soon as the window shows
     if (!event->spontaneous())
         reportResize();
 }
@@ -51,8 +72,7 @@ void TopLevelWidget::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Buttons outside a QDialog do not take Enter themselves.
-        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target = focused ? focused : defaultButton_.data();
+        QPushButton* target = enterButton_ ? enterButton_(QApplication::focusWidget()) : nullptr;
         if (target && target->isEnabled()) {
             target->click();
             return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -9,16 +8,21 @@
 namespace tunelode::qt {
 
 // The widget behind every window: it refuses the close box and reports it,
-// reports size and state changes, and gives the Enter key to the focused
-// push button or else to the default one. Escape does nothing.
+// reports size and state changes, and gives the Enter key to the button the
+// window's rule names. Escape does nothing.
 class TopLevelWidget : public QWidget {
     Q_OBJECT
 public:
     TopLevelWidget();
 
-    void setDefaultButton(QPushButton* button);
+    // Which button Enter presses, given the focused widget; null for none.
+    using EnterButtonRule = std::function<QPushButton*(const QWidget* focused)>;
+    void setEnterButtonRule(EnterButtonRule rule);
     void setCloseRequestHandler(std::function<void()> handler);
     void setResizeHandler(std::function<void()> handler);
+    // Runs once, the first time the window shows in its normal state with a
+    // frame from the window manager; nullptr cancels it.
+    void setFramedHandler(std::function<void()> handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -26,13 +30,16 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void reportResize();
+    void reportFramed();
 
-    QPointer<QPushButton> defaultButton_;
+    EnterButtonRule enterButton_;
     std::function<void()> onCloseRequest_;
     std::function<void()> onResize_;
+    std::function<void()> onFramed_;
 };
 
 } // namespace tunelode::qt

@@ -6,7 +6,10 @@
 #include "platform/qt/twips.h"
 #include "platform/qt/window_controls.h"
 
+#include "platform/window_rules.h"
+
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace tunelode::qt {
@@ -18,15 +21,13 @@ using platform::ControlLayout;
 
 QString qtText(const std::string& text) { return QString::fromStdString(text); }
 
-void applyFont(QWidget& widget, const platform::Font& font)
+void applyFont(QWidget& widget, const platform::Font& layoutFont)
 {
-    if (font.family.empty() && font.points <= 0 && !font.bold)
-        return;
+    const platform::Font font = platform::ResolvedFont(layoutFont);
     QFont qfont = widget.font();
     if (!font.family.empty())
         qfont.setFamily(qtText(font.family));
-    if (font.points > 0)
-        qfont.setPointSizeF(font.points);
+    qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     widget.setFont(qfont);
 }
@@ -39,16 +40,15 @@ QLabel* makeLabel(const ControlLayout& control, QWidget* parent)
     return label;
 }
 
-double layoutPointsOf(const ControlLayout& control)
-{
-    return control.font.points > 0 ? control.font.points : layoutFontPoints;
-}
+double layoutPointsOf(const ControlLayout& control) { return platform::ResolvedFont(control.font).points; }
 
 QComboBox* makeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert); // the list stays as laid out
+    if (editable)
+        box->setCompleter(nullptr); // the text is used as typed: never completed from the list
     for (const auto& item : control.items)
         box->addItem(qtText(item));
     if (editable)
@@ -68,10 +68,7 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
     }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(qtText(control.text), &window);
-        if (control.isDefault) {
-            button->setDefault(true);
-            window.setDefaultButton(button);
-        }
+        button->setDefault(control.isDefault); // drawn as the default; Enter is the window's
         controls.buttons[control.name] = std::make_unique<QtPushButton>(button);
         return button;
     }
@@ -102,22 +99,18 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
     return nullptr;
 }
 
-bool takesFocus(ControlKind kind)
-{
-    return kind == ControlKind::PushButton || kind == ControlKind::ComboBox ||
-           kind == ControlKind::DriveList || kind == ControlKind::ListView;
-}
-
 } // namespace
 
 WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips)
 {
     WindowControls controls;
-    std::vector<std::pair<int, QWidget*>> focusOrder;
+    const std::vector<const ControlLayout*> tabOrder = platform::TabOrder(layout);
+    std::map<std::string, QWidget*> byName;
     for (const ControlLayout& control : layout.controls) {
         QWidget* widget = buildControl(control, window, twips, controls);
         if (!widget)
             continue;
+        byName[control.name] = widget;
         widget->setObjectName(qtText(control.name)); // found by name in tests
         if (control.kind != ControlKind::Line)
             widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
@@ -125,18 +118,27 @@ WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidge
         if (auto* label = qobject_cast<QLabel*>(widget))
             fitLabelText(*label, layoutPointsOf(control));
         widget->setVisible(control.visible);
-        if (!takesFocus(control.kind) || control.tabIndex < 0)
+        const bool inTabOrder = std::any_of(tabOrder.begin(), tabOrder.end(),
+                                            [&](const ControlLayout* c) { return c == &control; });
+        if (!inTabOrder)
             widget->setFocusPolicy(Qt::NoFocus);
-        else
-            focusOrder.emplace_back(control.tabIndex, widget);
     }
 
-    std::stable_sort(focusOrder.begin(), focusOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
-    if (!focusOrder.empty())
-        focusOrder.front().second->setFocus(Qt::OtherFocusReason);
+    QWidget* previous = nullptr;
+    for (const ControlLayout* control : tabOrder) {
+        QWidget* widget = byName.at(control->name);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        else
+            widget->setFocus(Qt::OtherFocusReason);
+        previous = widget;
+    }
+
+    window.setEnterButtonRule([layout, byName](const QWidget* focused) -> QPushButton* {
+        const platform::ControlLayout* button =
+            platform::EnterKeyButton(layout, focused ? focused->objectName().toStdString() : std::string());
+        return button ? qobject_cast<QPushButton*>(byName.at(button->name)) : nullptr;
+    });
     return controls;
 }
 

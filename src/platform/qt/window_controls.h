@@ -14,10 +14,6 @@ namespace tunelode::qt {
 class TopLevelWidget;
 class Twips;
 
-// The font size layouts are measured for: the classic 8-point dialog font.
-// Desktop defaults of 10 or 11 points would not fit their labels.
-inline constexpr double layoutFontPoints = 8.0;
-
 // A window's controls by layout name, as adapters over the built widgets.
 struct WindowControls {
     std::map<std::string, std::unique_ptr<QtLabel>> labels;
@@ -29,8 +25,8 @@ struct WindowControls {
 };
 
 // Builds the layout's controls as children of `window`, placed in pixels,
-// chained in tab order with the focus on the lowest tab index, and with the
-// default button registered for the Enter key.
+// chained in tab order with the focus on the first, and with the window told
+// which button the Enter key presses.
 WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window,
                              const Twips& twips);
 

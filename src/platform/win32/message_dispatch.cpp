@@ -6,6 +6,8 @@ namespace tunelode::win32 {
 
 void DispatchOne(MSG& message)
 {
+    if (Win32Window::PressEnterButton(message))
+        return;
     const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && Win32Window::IsDialog(root) && ::IsDialogMessageW(root, &message))
         return;

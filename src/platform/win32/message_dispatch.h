@@ -4,8 +4,9 @@
 
 namespace tunelode::win32 {
 
-// Hands one message to its window. Messages for our dialogs pass through the
-// dialog keyboard interface first (Tab, arrow keys, Enter for the default button).
+// Hands one message to its window. Enter presses the button our windows'
+// rule names; other messages for our dialogs pass through the dialog
+// keyboard interface first (Tab, arrow keys).
 void DispatchOne(MSG& message);
 
 } // namespace tunelode::win32

@@ -20,7 +20,7 @@ bool SetUpOnce()
 
 } // namespace
 
-std::unique_ptr<platform::Window> Win32WindowFactory::create(const platform::WindowLayout& layout)
+std::unique_ptr<platform::Window> Win32WindowFactory::build(const platform::WindowLayout& layout)
 {
     return std::make_unique<Win32Window>(layout, twips_);
 }

@@ -11,8 +11,8 @@
 namespace tunelode::win32 {
 
 class Win32WindowFactory : public platform::WindowFactory {
-public:
-    std::unique_ptr<platform::Window> create(const platform::WindowLayout& layout) override;
+protected:
+    std::unique_ptr<platform::Window> build(const platform::WindowLayout& layout) override;
 
 private:
     Twips twips_;

@@ -57,15 +57,19 @@ void Win32Window::RegisterClass()
     ::RegisterClassExW(&windowClass);
 }
 
-bool Win32Window::IsDialog(HWND handle)
+bool IsOurs(HWND handle)
 {
     wchar_t name[32] = {};
-    return handle && ::GetClassNameW(handle, name, 32) && std::wstring_view(name) == className &&
-           ::GetWindowLongPtrW(handle, isDialogSlot) != 0;
+    return handle && ::GetClassNameW(handle, name, 32) && std::wstring_view(name) == className;
+}
+
+bool Win32Window::IsDialog(HWND handle)
+{
+    return IsOurs(handle) && ::GetWindowLongPtrW(handle, isDialogSlot) != 0;
 }
 
 Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
-    : kind_(layout.kind), twips_(twips), menuItems_(layout.contextMenu)
+    : layout_(layout), kind_(layout.kind), twips_(twips)
 {
     RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
     ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
@@ -91,29 +95,31 @@ void Win32Window::setTitle(const std::string& title)
 
 std::string Win32Window::title() const { return WindowText(handle_); }
 
-void Win32Window::placeBeforeShowing()
+void Win32Window::centreOnScreen()
 {
-    // The main window is centred once (its restored placement); dialogs every time.
-    if (placed_ && kind_ == platform::WindowKind::Main)
+    if (!handle_)
         return;
-    const bool first = !placed_;
-    placed_ = true;
     RECT area{}, outer{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    ::GetWindowRect(handle_, &outer);
+    ::GetWindowRect(handle_, &outer); // the frame, as it will be shown
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
     ::SetWindowPos(handle_, nullptr, area.left + (area.right - area.left - width) / 2,
                    area.top + (area.bottom - area.top - height) / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (first)
-        savedFocus_ = controls_.firstInTabOrder; // focused when the window is activated
+}
+
+void Win32Window::focusFirstOnActivation()
+{
+    if (!shown_)
+        savedFocus_ = controls_.firstInTabOrder; // focused when the window is first activated
+    shown_ = true;
 }
 
 void Win32Window::show()
 {
     if (!handle_)
         return;
-    placeBeforeShowing();
+    focusFirstOnActivation();
     ::ShowWindow(handle_, SW_SHOW);
     ::SetForegroundWindow(handle_);
 }
@@ -122,7 +128,7 @@ void Win32Window::showMaximized()
 {
     if (!handle_)
         return;
-    placeBeforeShowing();
+    focusFirstOnActivation();
     ::ShowWindow(handle_, SW_SHOWMAXIMIZED);
     ::SetForegroundWindow(handle_);
 }

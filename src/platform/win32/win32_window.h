@@ -11,6 +11,9 @@
 
 namespace tunelode::win32 {
 
+// True for a top-level window of our window class.
+bool IsOurs(HWND handle);
+
 // A top-level window built from a layout, with its controls. close() ends a
 // modal loop, releases the controls (players stop, lists let go of their
 // models) and destroys the window; the object stays valid and inert.
@@ -25,10 +28,15 @@ public:
     static void RegisterClass();
     // True for the handle of one of our dialogs (they take the dialog keys).
     static bool IsDialog(HWND handle);
+    // Enter pressed in one of our windows: presses the push button the
+    // window's rule names and returns true; false leaves the key to the
+    // control (a drop-down list that is open, a window with no such button).
+    static bool PressEnterButton(const MSG& message);
 
     void setTitle(const std::string& title) override;
     std::string title() const override;
 
+    void centreOnScreen() override;
     void show() override;
     void showMaximized() override;
     void showModal() override;
@@ -60,21 +68,23 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void placeBeforeShowing();
+    void focusFirstOnActivation();
     void disableOtherWindows();
     void enableOtherWindows();
 
+    static Win32Window* FromHandle(HWND handle);
+
+    platform::WindowLayout layout_;
     platform::WindowKind kind_;
     const Twips& twips_;
     HWND handle_ = nullptr;
     WindowControls controls_;
-    std::vector<platform::MenuItemLayout> menuItems_;
     std::map<std::string, std::function<void()>> menuHandlers_;
     std::function<void()> resize_;
     std::function<void()> closeRequest_;
     std::function<void()> sessionEnd_;
     bool busy_ = false;
-    bool placed_ = false;
+    bool shown_ = false;
     HWND savedFocus_ = nullptr;
     std::vector<HWND> disabledByModal_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0); // watched across modal loops

@@ -4,6 +4,7 @@
 #include "platform/win32/win32_window.h"
 
 #include "platform/win32/wide_text.h"
+#include "platform/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -29,6 +30,44 @@ std::wstring MenuText(const std::string& caption)
 }
 
 } // namespace
+
+Win32Window* Win32Window::FromHandle(HWND handle)
+{
+    if (!handle || !IsOurs(handle))
+        return nullptr;
+    auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(handle, GWLP_USERDATA));
+    return self && self->handle_ ? self : nullptr;
+}
+
+bool Win32Window::PressEnterButton(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || !message.hwnd)
+        return false;
+    Win32Window* self = FromHandle(::GetAncestor(message.hwnd, GA_ROOT));
+    if (!self)
+        return false;
+    // The layout's control that holds the focus (a combo box's own edit field belongs to it).
+    HWND focused = message.hwnd;
+    while (focused && ::GetParent(focused) != self->handle_)
+        focused = ::GetParent(focused);
+    std::string focusedName;
+    for (const auto& [name, handle] : self->controls_.byName) {
+        if (handle == focused)
+            focusedName = name;
+    }
+    wchar_t focusedClass[16] = {};
+    if (focused && ::GetClassNameW(focused, focusedClass, 16) &&
+        std::wstring_view(focusedClass) == L"ComboBox" && ::SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0))
+        return false; // Enter closes the open list
+    const platform::ControlLayout* button = platform::EnterKeyButton(self->layout_, focusedName);
+    if (!button)
+        return false;
+    const HWND target = self->controls_.byName.at(button->name);
+    if (::IsWindowEnabled(target))
+        ::SendMessageW(self->handle_, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(target), BN_CLICKED),
+                       reinterpret_cast<LPARAM>(target));
+    return true;
+}
 
 LRESULT CALLBACK Win32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -107,14 +146,14 @@ void Win32Window::setBusyCursor(bool busy)
 
 void Win32Window::showContextMenu()
 {
-    if (!handle_ || menuItems_.empty())
+    if (!handle_ || layout_.contextMenu.empty())
         return;
     HMENU menu = ::CreatePopupMenu();
-    for (std::size_t i = 0; i < menuItems_.size(); ++i) {
-        if (menuItems_[i].caption == "-")
+    for (std::size_t i = 0; i < layout_.contextMenu.size(); ++i) {
+        if (layout_.contextMenu[i].caption == "-")
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
-            ::AppendMenuW(menu, MF_STRING, i + 1, MenuText(menuItems_[i].caption).c_str());
+            ::AppendMenuW(menu, MF_STRING, i + 1, MenuText(layout_.contextMenu[i].caption).c_str());
     }
     POINT pointer{};
     ::GetCursorPos(&pointer);
@@ -126,7 +165,7 @@ void Win32Window::showContextMenu()
     if (alive.expired() || !handle_ || chosen == 0)
         return;
     ::PostMessageW(handle_, WM_NULL, 0, 0);
-    const auto handler = menuHandlers_.find(menuItems_[chosen - 1].name);
+    const auto handler = menuHandlers_.find(layout_.contextMenu[chosen - 1].name);
     if (handler != menuHandlers_.end()) // an item with no command, such as Cancel, does nothing
         Run(handler->second);
 }

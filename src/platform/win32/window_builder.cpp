@@ -1,9 +1,9 @@
 #include "platform/win32/window_controls.h"
 
 #include "platform/win32/wide_text.h"
+#include "platform/window_rules.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace tunelode::win32 {
@@ -13,13 +13,13 @@ namespace {
 constexpr int firstControlId = 100;
 constexpr int comboDropDownRows = 8;
 
-// The layouts are measured for the classic dialog font, MS Sans Serif 8 points.
-HFONT CreateLayoutFont(const platform::Font& font, const Twips& twips)
+// A family the layout leaves open is the classic dialog font, MS Sans Serif.
+HFONT CreateLayoutFont(const platform::Font& layoutFont, const Twips& twips)
 {
+    const platform::Font font = platform::ResolvedFont(layoutFont);
     const std::wstring family = Widen(font.family.empty() ? "MS Sans Serif" : font.family);
-    const double points = font.family.empty() ? 8.0 : font.points;
     LOGFONTW face{};
-    face.lfHeight = -static_cast<LONG>(std::lround(points * twips.dpiY() / 72.0));
+    face.lfHeight = -static_cast<LONG>(std::lround(font.points * twips.dpiY() / 72.0));
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     face.lfCharSet = DEFAULT_CHARSET;
     face.lfQuality = DEFAULT_QUALITY;
@@ -27,19 +27,18 @@ HFONT CreateLayoutFont(const platform::Font& font, const Twips& twips)
     return ::CreateFontIndirectW(&face);
 }
 
+bool UsesDefaultFont(const platform::Font& font)
+{
+    return font.family.empty() && font.points <= 0 && !font.bold;
+}
+
 // A label laid out for one line clips its text, rather than wrap it into a
 // second line that would show cut in half when the font is wider.
 DWORD LabelWrapStyle(const platform::ControlLayout& label, const Twips& twips)
 {
-    const double points = label.font.family.empty() ? 8.0 : label.font.points;
-    const double lineHeight = points * twips.dpiY() / 72.0 * 1.2;
+    const double lineHeight = platform::ResolvedFont(label.font).points * twips.dpiY() / 72.0 * 1.2;
     return twips.toPixelsY(label.height) < 2 * lineHeight ? SS_LEFTNOWORDWRAP : SS_LEFT;
 }
-
-struct Created {
-    HWND handle = nullptr;
-    int tabIndex = -1;
-};
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style, int id,
                  int x, int y, int width, int height)
@@ -54,7 +53,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
 {
     WindowControls controls;
     controls.fonts.push_back(CreateLayoutFont({}, twips));
-    std::vector<Created> created;
+    std::vector<HWND> created; // in layout order
     int id = firstControlId;
     for (const platform::ControlLayout& c : layout.controls) {
         ++id;
@@ -73,25 +72,24 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
             break;
         case ControlKind::PushButton:
             handle = CreateChild(parent, L"BUTTON", text,
-                                 visible | WS_TABSTOP | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id,
-                                 x, y, width, height);
+                                 visible | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id, x, y, width,
+                                 height);
             if (c.isDefault)
                 controls.defaultButtonId = id;
             control = (controls.buttons[c.name] = std::make_unique<Win32PushButton>(handle)).get();
             break;
         case ControlKind::ComboBox:
-            handle = CreateChild(parent, L"COMBOBOX", L"",
-                                 visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, id, x, y,
-                                 width, height * (comboDropDownRows + 1));
+            handle =
+                CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                            id, x, y, width, height * (comboDropDownRows + 1));
             for (const std::string& item : c.items)
                 ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
             ::SetWindowTextW(handle, text.c_str());
             control = (controls.comboBoxes[c.name] = std::make_unique<Win32ComboBox>(handle)).get();
             break;
         case ControlKind::DriveList:
-            handle =
-                CreateChild(parent, L"COMBOBOX", L"", visible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                            id, x, y, width, height * (comboDropDownRows + 1));
+            handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWNLIST, id, x, y,
+                                 width, height * (comboDropDownRows + 1));
             control = (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get();
             break;
         case ControlKind::Line:
@@ -113,25 +111,34 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         if (!handle)
             continue;
         HFONT font = controls.fonts.front();
-        if (!c.font.family.empty())
+        if (!UsesDefaultFont(c.font))
             font = controls.fonts.emplace_back(CreateLayoutFont(c.font, twips));
         ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control)
             controls.byHandle[handle] = control;
-        created.push_back({handle, c.tabIndex});
+        controls.byName[c.name] = handle;
+        created.push_back(handle);
     }
 
-    // The dialog keyboard interface tabs in z-order: order it by tabIndex.
-    std::stable_sort(created.begin(), created.end(), [](const Created& a, const Created& b) {
-        return (a.tabIndex < 0 ? INT_MAX : a.tabIndex) < (b.tabIndex < 0 ? INT_MAX : b.tabIndex);
-    });
+    // The dialog keyboard interface tabs in z-order: the tab order first, then the rest.
+    std::vector<HWND> zOrder;
+    for (const platform::ControlLayout* c : platform::TabOrder(layout)) {
+        const HWND handle = controls.byName.at(c->name);
+        ::SetWindowLongW(handle, GWL_STYLE, ::GetWindowLongW(handle, GWL_STYLE) | WS_TABSTOP);
+        zOrder.push_back(handle);
+    }
+    if (!zOrder.empty())
+        controls.firstInTabOrder = zOrder.front();
+    for (HWND handle : created) {
+        if (std::find(zOrder.begin(), zOrder.end(), handle) == zOrder.end()) {
+            ::SetWindowLongW(handle, GWL_STYLE, ::GetWindowLongW(handle, GWL_STYLE) & ~WS_TABSTOP);
+            zOrder.push_back(handle);
+        }
+    }
     HWND previous = HWND_TOP;
-    for (const Created& c : created) {
-        ::SetWindowPos(c.handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = c.handle;
-        if (!controls.firstInTabOrder && c.tabIndex >= 0 &&
-            (::GetWindowLongW(c.handle, GWL_STYLE) & WS_TABSTOP))
-            controls.firstInTabOrder = c.handle;
+    for (HWND handle : zOrder) {
+        ::SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = handle;
     }
     return controls;
 }

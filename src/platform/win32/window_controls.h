@@ -23,6 +23,7 @@ struct WindowControls {
     std::map<std::string, std::unique_ptr<Win32ListView>> listViews;
     std::map<std::string, std::unique_ptr<MciPlayer>> mediaPlayers;
     std::map<HWND, ChildControl*> byHandle;
+    std::map<std::string, HWND> byName; // every control with a window of its own
     std::vector<ChildControl*> all;
     std::vector<HFONT> fonts; // owned; deleted after the window is gone
     int defaultButtonId = 0;  // 0: no default push button

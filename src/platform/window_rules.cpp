@@ -1,0 +1,48 @@
+#include "platform/window_rules.h"
+
+#include <algorithm>
+
+namespace tunelode::platform {
+
+Font ResolvedFont(const Font& font)
+{
+    Font resolved = font;
+    if (resolved.points <= 0)
+        resolved.points = defaultFontPoints;
+    return resolved;
+}
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::PushButton || kind == ControlKind::ComboBox ||
+           kind == ControlKind::DriveList || kind == ControlKind::ListView;
+}
+
+std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout)
+{
+    std::vector<const ControlLayout*> order;
+    for (const ControlLayout& control : layout.controls) {
+        if (TakesFocus(control.kind) && control.tabIndex >= 0 && control.visible)
+            order.push_back(&control);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ControlLayout* a, const ControlLayout* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+    return order;
+}
+
+const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl)
+{
+    const ControlLayout* fallback = nullptr;
+    for (const ControlLayout& control : layout.controls) {
+        if (control.kind != ControlKind::PushButton)
+            continue;
+        if (control.name == focusedControl)
+            return &control;
+        if (control.isDefault && !fallback)
+            fallback = &control;
+    }
+    return fallback;
+}
+
+} // namespace tunelode::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/layout.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tunelode::platform {
+
+// Rules every window follows, whichever toolkit builds it. A backend asks
+// these and makes only the toolkit calls that carry the answer out.
+
+// The layouts are measured for the classic 8-point dialog font.
+inline constexpr double defaultFontPoints = 8.0;
+
+// The font a control is built with: the layout's size and weight, also when
+// it names no family (the family then is the platform's dialog font).
+Font ResolvedFont(const Font& font);
+
+// Labels, lines and the media player never take the keyboard focus.
+bool TakesFocus(ControlKind kind);
+
+// The controls that take the focus, in tab order: ascending tabIndex, layout
+// order among equal ones. The first has the focus when the window opens.
+std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout);
+
+// The push button the Enter key presses: the focused control when it is a
+// push button, else the window's default button; null when there is none.
+const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl);
+
+} // namespace tunelode::platform

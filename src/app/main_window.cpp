@@ -15,7 +15,12 @@ Main::Main(platform::Services& services)
     platform::ListView& listView = window_->listView("ListView1");
     listView.setModel(list_);
     listView.onColumnClick([this](int column) { ListView1_ColumnClick(column); });
-    listView.onMouseDown([this](int button) { ListView1_MouseDown(button); });
+    listView.onMouseDown([this](int button, std::optional<std::size_t> rowUnder) {
+        // A right press selects its row first: the menu's commands act on the row pressed.
+        if (button == platform::RightButton && rowUnder)
+            list_.select(rowUnder);
+        ListView1_MouseDown(button);
+    });
     listView.onKeyDown([this](int keyCode) { ListView1_KeyDown(keyCode); });
 
     window_->onResize([this] { Form_Resize(); });

@@ -32,6 +32,7 @@ public:
 class DriveList {
 public:
     virtual ~DriveList() = default;
+    // `current` is below entries.size() unless there are no entries.
     virtual void setEntries(const std::vector<std::string>& entries, std::size_t current) = 0;
     virtual std::string currentText() const = 0;
 };

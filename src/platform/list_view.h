@@ -47,8 +47,11 @@ public:
     virtual int heightTwips() const = 0;
     // Header index counted from 1.
     virtual void onColumnClick(std::function<void(int column)> handler) = 0;
-    // Runs after a press has selected the row under the pointer, if any.
-    virtual void onMouseDown(std::function<void(int button)> handler) = 0;
+    // A button pressed over the list, after the control's own handling of
+    // the press (a left press selects). `rowUnder` is the position of the
+    // row under the pointer; none below the last row.
+    using MouseDownHandler = std::function<void(int button, std::optional<std::size_t> rowUnder)>;
+    virtual void onMouseDown(MouseDownHandler handler) = 0;
     // Windows virtual-key codes; modifiers are not passed.
     virtual void onKeyDown(std::function<void(int keyCode)> handler) = 0;
 };

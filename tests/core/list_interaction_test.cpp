@@ -53,6 +53,34 @@ TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu)
     EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
 }
 
+TEST_F(ListInteraction, ARightPressSelectsItsRowBeforeTheMenuOpens)
+{
+    struct Case {
+        int button;
+        std::optional<std::size_t> rowUnder;
+        std::optional<std::size_t> selectedAtMenu; // none: no menu
+        std::optional<std::size_t> selectedAfter;
+    };
+    const Case cases[] = {
+        {platform::RightButton, 2, 2, 2},
+        {platform::RightButton, std::nullopt, 0, 0}, // below the last row: the selection stays
+        {platform::LeftButton, 1, std::nullopt, 0},  // the control's own business, not ours
+        {platform::MiddleButton, 1, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        h.list().select(0);
+        std::optional<std::size_t> selectedAtMenu;
+        const int openings = h.mainWindow().menuOpenings_;
+        h.mainWindow().onMenuItem("mnuCancel", [&] { selectedAtMenu = h.list().selectedPosition(); });
+        if (c.selectedAtMenu)
+            h.windows.whenMenu("mnuCancel");
+        h.listView().press(c.button, c.rowUnder);
+        EXPECT_EQ(h.mainWindow().menuOpenings_ > openings, c.selectedAtMenu.has_value()) << c.button;
+        EXPECT_EQ(selectedAtMenu, c.selectedAtMenu) << c.button;
+        EXPECT_EQ(h.list().selectedPosition(), c.selectedAfter) << c.button;
+    }
+}
+
 TEST_F(ListInteraction, DeleteKeyRunsTheDeleteCommand)
 {
     h.list().select(0);

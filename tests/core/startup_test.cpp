@@ -61,6 +61,17 @@ TEST(StartUp, CancelLeavesAnEmptyMaximisedMainWindow)
     EXPECT_TRUE(h.mainWindow().maximized_);
 }
 
+TEST(StartUp, ACurrentFolderOnNoListedDriveOpensTheListOnItsFirstDrive)
+{
+    AppHarness h;
+    h.drives.current_ = 7;
+    h.windows.whenModal("ScanDrive", [](FakeWindow& dialog) {
+        EXPECT_EQ(dialog.driveList("Drives").currentText(), "c: [/]");
+        dialog.requestClose();
+    });
+    h.main->Start();
+}
+
 TEST(StartUp, TitleCountsTheFilesAndMegabytesFound)
 {
     AppHarness h;

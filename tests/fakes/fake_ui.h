@@ -58,16 +58,20 @@ public:
     int widthTwips() const override { return width_; }
     int heightTwips() const override { return height_; }
     void onColumnClick(std::function<void(int)> handler) override { columnClick_ = std::move(handler); }
-    void onMouseDown(std::function<void(int)> handler) override { mouseDown_ = std::move(handler); }
+    void onMouseDown(MouseDownHandler handler) override { mouseDown_ = std::move(handler); }
     void onKeyDown(std::function<void(int)> handler) override { keyDown_ = std::move(handler); }
 
     void clickHeader(int column) { columnClick_(column); }
-    void press(int button) { mouseDown_(button); }
+    void press(int button, std::optional<std::size_t> rowUnder = std::nullopt)
+    {
+        mouseDown_(button, rowUnder);
+    }
     void key(int code) { keyDown_(code); }
 
     platform::ListViewModel* model_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::function<void(int)> columnClick_, mouseDown_, keyDown_;
+    std::function<void(int)> columnClick_, keyDown_;
+    MouseDownHandler mouseDown_;
 };
 
 class FakeMediaPlayer : public platform::MediaPlayer {

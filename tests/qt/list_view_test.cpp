@@ -129,7 +129,7 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
     EXPECT_EQ(drawnArrowDirection(*header), +1); // ascending: up
 }
 
-TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)
+TEST_F(ListViewTest, PressesReportTheButtonAndTheRowUnderThePointer)
 {
     appendRows(1);
     showPending();
@@ -140,22 +140,29 @@ TEST_F(ListViewTest, PressesSelectTheRowFirstThenReportTheButton)
         Qt::MouseButton button;
         int y;
         int code;
+        std::optional<std::size_t> rowUnder;
         std::optional<std::size_t> selectedThen;
     };
     const Press presses[] = {
-        {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3},
-        {Qt::RightButton, rowHeight * 20, 2, 3}, // below the last row: the selection stays
-        {Qt::LeftButton, rowHeight * 1 + rowHeight / 2, 1, 1},
-        {Qt::MiddleButton, rowHeight * 20, 4, 1},
+        {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3, 3}, // Qt's view selects on any press
+        {Qt::RightButton, rowHeight * 20, 2, std::nullopt, 3},     // below the last row: it stays
+        {Qt::LeftButton, rowHeight * 1 + rowHeight / 2, 1, 1, 1},  // the control selects first
+        {Qt::MiddleButton, rowHeight * 20, 4, std::nullopt, 1},
     };
     for (const auto& press : presses) {
-        std::vector<std::pair<int, std::optional<std::size_t>>> seen;
-        window_.listView("List").onMouseDown(
-            [&](int code) { seen.emplace_back(code, model_.selectedPosition()); });
+        struct Seen {
+            int code;
+            std::optional<std::size_t> rowUnder, selected;
+        };
+        std::vector<Seen> seen;
+        window_.listView("List").onMouseDown([&](int code, std::optional<std::size_t> rowUnder) {
+            seen.push_back({code, rowUnder, model_.selectedPosition()});
+        });
         QTest::mouseClick(view_->viewport(), press.button, {}, QPoint(20, press.y));
         ASSERT_EQ(seen.size(), 1u) << press.button;
-        EXPECT_EQ(seen[0].first, press.code);
-        EXPECT_EQ(seen[0].second, press.selectedThen) << press.button << " at " << press.y;
+        EXPECT_EQ(seen[0].code, press.code);
+        EXPECT_EQ(seen[0].rowUnder, press.rowUnder) << press.button << " at " << press.y;
+        EXPECT_EQ(seen[0].selected, press.selectedThen) << press.button << " at " << press.y;
     }
 }
 

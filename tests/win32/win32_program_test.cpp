@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -149,6 +152,70 @@ TEST_F(ProgramOnDriveT, StartUpScansTheChosenDriveIntoTheMaximisedMainWindow)
     EXPECT_EQ(list.bottom - list.top, inner.bottom);
 }
 
+// Enter typed on the keyboard presses the focused push button, else the
+// window's default button, in every window (none of them is a dialog-class window).
+TEST_F(ProgramOnDriveT, EnterInTheScanDialogPressesTheFocusedButtonElseScan)
+{
+    struct Case {
+        const wchar_t* focus; // a button's text; null for the focus the dialog opens with (Pattern)
+        int rows;
+        bool scanned;
+    };
+    const Case cases[] = {{nullptr, 4, true}, {L"Scan!", 4, true}, {L"Cancel", 0, false}};
+    for (const Case& c : cases) {
+        bool patternFocused = false;
+        pilot_.then(WhenShown(L"Scan harddrive for MP3 files", [&](HWND dialog) {
+            ::SendMessageW(ComboBoxChild(dialog, CBS_DROPDOWNLIST), CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(L"t:"));
+            patternFocused = ::GetParent(::GetFocus()) == ComboBoxChild(dialog, CBS_DROPDOWN);
+            if (c.focus)
+                ::SetFocus(ChildWithText(dialog, c.focus));
+            TypeKey(VK_RETURN);
+        }));
+        program_ = std::make_unique<app::Main>(services_);
+        program_->Start();
+        HandleMessagesFor(150);
+        EXPECT_TRUE(pilot_.done());
+        EXPECT_TRUE(patternFocused);
+        const std::wstring focus = c.focus ? c.focus : L"(Pattern)";
+        EXPECT_EQ(RowCount(List()), c.rows) << focus;
+        EXPECT_EQ(TextOf(Main()), c.scanned ? SummaryTitle(4, L"7") : appTitle) << focus;
+        program_.reset();
+    }
+}
+
+TEST_F(ProgramOnDriveT, EnterOnTheAboutBoxOkClosesIt)
+{
+    StartAndScan(L"*.mp3");
+    bool okFocused = false;
+    const auto answer = WhenShown(L"About Tunelode...", [&](HWND about) {
+        okFocused = ::GetFocus() == ChildWithText(about, L"OK");
+        TypeKey(VK_RETURN);
+    });
+    RunMenuItem(0, L"About Tunelode...", {answer});
+    EXPECT_TRUE(pilot_.done());
+    EXPECT_TRUE(okFocused);
+    EXPECT_FALSE(FindShown(L"TunelodeWindow", L"About Tunelode..."));
+}
+
+TEST_F(ProgramOnDriveT, EnterInThePlayerStopsItOrReplaysWithReplayFocused)
+{
+    StartAndScan(L"*.mp3");
+    RunMenuItem(RowNamed(L"top.mp3"), L"Play file");
+    HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\top.mp3]");
+    ASSERT_TRUE(player);
+    ::SetForegroundWindow(player);
+    ::SetFocus(ChildWithText(player, L"Replay"));
+    TypeKey(VK_RETURN);
+    HandleMessagesFor(100);
+    EXPECT_TRUE(::IsWindowVisible(player)); // Replay, not Stop
+
+    ::SetFocus(ChildWithText(player, L"Stop"));
+    TypeKey(VK_RETURN);
+    HandleMessagesFor(100);
+    EXPECT_FALSE(::IsWindow(player));
+}
+
 TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 {
     StartAndScan(L"*.mp3");
@@ -177,6 +244,25 @@ TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
     EXPECT_EQ(SelectedRow(List()), 2);
     EXPECT_EQ(RowCount(List()), 4);
     EXPECT_TRUE(pilot_.done());
+}
+
+TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
+{
+    StartAndScan(L"*.mp3");
+    RECT r{};
+    r.left = LVIR_LABEL;
+    ::SendMessageW(List(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+
+    pilot_.then(ChooseMenuItem(L"Cancel"));
+    pilot_.then(ChooseMenuItem(L"Cancel")); // the menu opens again for the second press
+    ::SendMessageW(List(), WM_RBUTTONDOWN, MK_RBUTTON, at);
+    ::SendMessageW(List(), WM_RBUTTONUP, 0, at);
+    ::SendMessageW(List(), WM_RBUTTONDBLCLK, MK_RBUTTON, at);
+    ::SendMessageW(List(), WM_RBUTTONUP, 0, at);
+    HandleMessagesFor(100);
+    EXPECT_TRUE(pilot_.done());
+    EXPECT_EQ(SelectedRow(List()), 1);
 }
 
 TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
@@ -266,15 +352,24 @@ TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
 
     bool disabledMain = false;
     std::wstring firstLine;
+    RECT line{};
     const auto answer = WhenShown(L"About Tunelode...", [&](HWND about) {
         disabledMain = !::IsWindowEnabled(Main()); // modal
         firstLine = TextOf(ChildWithText(about, L"Tunelode v1.0, written by the Tunelode developers."));
+        for (HWND child = ::GetWindow(about, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ETCHEDHORZ)
+                ::GetWindowRect(child, &line);
+        }
         PostClick(ChildWithText(about, L"OK"));
     });
     RunMenuItem(0, L"About Tunelode...", {answer});
 
     EXPECT_TRUE(disabledMain);
     EXPECT_FALSE(firstLine.empty());
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(line.right - line.left, ::MulDiv(6360 - 120, dpi, 1440)); // 416 pixels at 96 dpi
     EXPECT_FALSE(FindShown(L"TunelodeWindow", L"About Tunelode..."));
     EXPECT_TRUE(::IsWindowEnabled(Main()));
 }
@@ -288,10 +383,24 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     ASSERT_TRUE(player);
     EXPECT_TRUE(ChildWithText(player, L"Now playing anthem.mp3"));
     EXPECT_TRUE(::IsWindowEnabled(Main())); // modeless
+    RECT frame{}, area{};
+    ::GetWindowRect(player, &frame);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    EXPECT_LE(std::abs((frame.left + frame.right) - (area.left + area.right)), 2); // the frame is centred
+    EXPECT_LE(std::abs((frame.top + frame.bottom) - (area.top + area.bottom)), 2);
 
+    // The user moves the player away and goes back to the list.
+    ::SetWindowPos(player, nullptr, frame.left - 100, frame.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::SetForegroundWindow(Main());
+    RECT moved{};
+    ::GetWindowRect(player, &moved);
     RunMenuItem(RowNamed(L"top.mp3"), L"Play file"); // the open player takes the next file
     EXPECT_TRUE(ChildWithText(player, L"Now playing top.mp3"));
     EXPECT_EQ(TextOf(player), L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
+    RECT after{};
+    ::GetWindowRect(player, &after);
+    EXPECT_EQ(std::make_pair(after.left, after.top), std::make_pair(moved.left, moved.top)); // not moved back
+    EXPECT_NE(::GetForegroundWindow(), player);                                              // nor raised
 
     PostClick(ChildWithText(player, L"Stop"));
     HandleMessagesFor(100);

@@ -102,6 +102,15 @@ void PostClick(HWND button)
                    reinterpret_cast<LPARAM>(button));
 }
 
+void TypeKey(WORD virtualKey)
+{
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = virtualKey;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+}
+
 Pilot::Step AnswerMessageBox(int button, MessageBoxSeen& seen)
 {
     return [button, &seen] {

@@ -21,6 +21,9 @@ HWND ListViewChild(HWND parent);
 std::wstring TextOf(HWND window);
 // Posts a button click to the button's window, as the button reports it.
 void PostClick(HWND button);
+// Presses and releases a key on the keyboard (SendInput): it goes to the
+// control that has the focus, through the program's own message loop.
+void TypeKey(WORD virtualKey);
 
 struct MessageBoxSeen {
     std::wstring title;

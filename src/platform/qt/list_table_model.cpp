@@ -1,10 +1,10 @@
 #include "platform/qt/list_table_model.h"
 
+#include "text/cell_text.h"
+
 namespace tunelode::qt {
 
 namespace {
-
-constexpr int flushIntervalMs = 33; // about thirty batches a second
 
 // Marks the model as restructuring for the life of one begin/end pair.
 class Restructuring {
@@ -24,7 +24,7 @@ ListTableModel::ListTableModel(QStringList headers, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers))
 {
     flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(flushIntervalMs);
+    flushTimer_.setInterval(platform::RowBatches::intervalMs);
     connect(&flushTimer_, &QTimer::timeout, this, &ListTableModel::flushPending);
 }
 
@@ -42,7 +42,7 @@ void ListTableModel::setSource(platform::ListViewModel* source)
         if (source_)
             source_->setObserver(nullptr);
         source_ = source;
-        shownRows_ = source_ ? source_->rowCount() : 0;
+        batches_.reset(source_ ? source_->rowCount() : 0);
         if (source_)
             source_->setObserver(this);
         endResetModel();
@@ -54,18 +54,18 @@ void ListTableModel::setSource(platform::ListViewModel* source)
 void ListTableModel::flushPending()
 {
     flushTimer_.stop();
-    const std::size_t total = source_ ? source_->rowCount() : 0;
-    if (total <= shownRows_)
+    const auto batch = batches_.batch(source_ ? source_->rowCount() : 0);
+    if (!batch)
         return;
     Restructuring guard(restructuring_);
-    beginInsertRows({}, static_cast<int>(shownRows_), static_cast<int>(total - 1));
-    shownRows_ = total;
+    beginInsertRows({}, static_cast<int>(batch->first), static_cast<int>(batch->end - 1));
+    batches_.shownUpTo(batch->end);
     endInsertRows();
 }
 
 int ListTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(shownRows_);
+    return parent.isValid() ? 0 : static_cast<int>(batches_.shown());
 }
 
 int ListTableModel::columnCount(const QModelIndex& parent) const
@@ -80,8 +80,8 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const
     const auto row = static_cast<std::size_t>(index.row());
     if (row >= source_->rowCount()) // a row going away, not yet gone from the view
         return {};
-    const std::string_view text = source_->cell(row, index.column());
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string text = text::CellText(source_->cell(row, index.column()));
+    return QString::fromStdString(text);
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -101,16 +101,16 @@ Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
 void ListTableModel::rowsAppended()
 {
     // Called once per row during a scan: nothing here may cost more than a check.
-    if (!flushTimer_.isActive())
+    if (batches_.appended())
         flushTimer_.start();
 }
 
 void ListTableModel::rowRemoved(std::size_t position)
 {
-    if (position < shownRows_) {
+    if (position < batches_.shown()) {
         Restructuring guard(restructuring_);
         beginRemoveRows({}, static_cast<int>(position), static_cast<int>(position));
-        --shownRows_;
+        batches_.removed(position);
         endRemoveRows();
     }
     flushPending();
@@ -123,7 +123,7 @@ void ListTableModel::reset()
     {
         Restructuring guard(restructuring_);
         beginResetModel();
-        shownRows_ = source_ ? source_->rowCount() : 0;
+        batches_.reset(source_ ? source_->rowCount() : 0);
         endResetModel();
     }
     emit sourceSelectionChanged();

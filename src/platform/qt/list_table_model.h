@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/list_view.h"
+#include "platform/row_batches.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -9,9 +10,8 @@
 namespace tunelode::qt {
 
 // A Qt table model over the application's ListViewModel, read by position.
-// Appended rows are only marked pending and handed to the view in one batch
-// at most about thirty times a second, because every insert the view sees
-// costs a relayout and repaint. Other changes flush the pending rows first.
+// Appended rows reach the view in batches (platform::RowBatches); other
+// changes flush the pending rows first.
 class ListTableModel : public QAbstractTableModel, public platform::ListViewObserver {
     Q_OBJECT
 public:
@@ -48,7 +48,7 @@ signals:
 private:
     QStringList headers_;
     platform::ListViewModel* source_ = nullptr;
-    std::size_t shownRows_ = 0; // rows the view has been told about
+    platform::RowBatches batches_; // the rows the view has been told about
     bool restructuring_ = false;
     QTimer flushTimer_;
 };

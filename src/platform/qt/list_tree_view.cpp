@@ -74,7 +74,7 @@ void ListTreeView::setColumnClickHandler(std::function<void(int)> handler)
 {
     onColumnClick_ = std::move(handler);
 }
-void ListTreeView::setMouseDownHandler(std::function<void(int)> handler)
+void ListTreeView::setMouseDownHandler(platform::ListView::MouseDownHandler handler)
 {
     onMouseDown_ = std::move(handler);
 }
@@ -84,9 +84,7 @@ void ListTreeView::mousePressEvent(QMouseEvent* event)
 {
     rows_->flushPending();
     QTreeView::mousePressEvent(event);
-    if (event->button() == Qt::RightButton)
-        selectRowUnder(event->position().toPoint());
-    reportMouseDown(event->button());
+    reportMouseDown(*event);
 }
 
 void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -94,7 +92,7 @@ void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is a press too.
     rows_->flushPending();
     QTreeView::mouseDoubleClickEvent(event);
-    reportMouseDown(event->button());
+    reportMouseDown(*event);
 }
 
 void ListTreeView::keyPressEvent(QKeyEvent* event)
@@ -105,18 +103,17 @@ void ListTreeView::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
-void ListTreeView::selectRowUnder(const QPoint& position)
+void ListTreeView::reportMouseDown(const QMouseEvent& event)
 {
-    const QModelIndex index = indexAt(position);
-    if (index.isValid())
-        selectionModel()->setCurrentIndex(index,
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void ListTreeView::reportMouseDown(Qt::MouseButton button)
-{
-    if (const int code = windowsButtonCode(button))
-        callCopy(onMouseDown_, code);
+    const int code = windowsButtonCode(event.button());
+    const QModelIndex index = indexAt(event.position().toPoint());
+    const auto rowUnder =
+        index.isValid() ? std::optional<std::size_t>(static_cast<std::size_t>(index.row())) : std::nullopt;
+    if (code) {
+        auto handler = onMouseDown_; // a copy: the handler may replace itself or end this view's window
+        if (handler)
+            handler(code, rowUnder);
+    }
 }
 
 void ListTreeView::pushUserSelection()

@@ -24,7 +24,7 @@ public:
     ListTableModel& rows() { return *rows_; }
 
     void setColumnClickHandler(std::function<void(int column)> handler);
-    void setMouseDownHandler(std::function<void(int button)> handler);
+    void setMouseDownHandler(platform::ListView::MouseDownHandler handler);
     void setKeyDownHandler(std::function<void(int keyCode)> handler);
 
 protected:
@@ -33,8 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void selectRowUnder(const QPoint& position);
-    void reportMouseDown(Qt::MouseButton button);
+    void reportMouseDown(const QMouseEvent& event);
     void pushUserSelection();
     void followSourceSelection();
     void followSourceSort();
@@ -42,7 +41,7 @@ private:
     ListTableModel* rows_;
     bool followingSource_ = false;
     std::function<void(int)> onColumnClick_;
-    std::function<void(int)> onMouseDown_;
+    platform::ListView::MouseDownHandler onMouseDown_;
     std::function<void(int)> onKeyDown_;
 };
 

@@ -32,7 +32,7 @@ void QtListView::onColumnClick(std::function<void(int)> handler)
         view_->setColumnClickHandler(std::move(handler));
 }
 
-void QtListView::onMouseDown(std::function<void(int)> handler)
+void QtListView::onMouseDown(MouseDownHandler handler)
 {
     if (view_)
         view_->setMouseDownHandler(std::move(handler));

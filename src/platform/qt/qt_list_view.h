@@ -18,7 +18,7 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     void onColumnClick(std::function<void(int column)> handler) override;
-    void onMouseDown(std::function<void(int button)> handler) override;
+    void onMouseDown(MouseDownHandler handler) override;
     void onKeyDown(std::function<void(int keyCode)> handler) override;
 
     // Stops following the application's model; the list shows no rows.

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_list_view.h"
 
 #include "platform/win32/wide_text.h"
+#include "text/cell_text.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@ namespace tunelode::win32 {
 namespace {
 
 constexpr UINT_PTR subclassId = 1;
-constexpr UINT flushIntervalMs = 33; // about thirty batches a second
 
 } // namespace
 
@@ -88,31 +88,27 @@ int Win32ListView::heightTwips() const
 void Win32ListView::rowsAppended()
 {
     // Called once per row during a scan: nothing here may cost more than a check.
-    if (flushPending_ || !handle_)
-        return;
-    flushPending_ = true;
-    ::SetTimer(handle_, flushTimerId, flushIntervalMs, nullptr);
+    if (batches_.appended() && handle_)
+        ::SetTimer(handle_, flushTimerId, platform::RowBatches::intervalMs, nullptr);
 }
 
 void Win32ListView::showAllRows()
 {
-    if (handle_ && flushPending_)
+    if (handle_ && batches_.pending())
         ::KillTimer(handle_, flushTimerId);
-    flushPending_ = false;
-    const std::size_t total = model_ ? model_->rowCount() : 0;
-    if (!handle_ || total == shownRows_)
+    const auto batch = batches_.batch(model_ ? model_->rowCount() : 0);
+    if (!handle_ || !batch)
         return;
-    shownRows_ = total;
-    ListView_SetItemCountEx(handle_, static_cast<int>(total), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+    batches_.shownUpTo(batch->end);
+    ListView_SetItemCountEx(handle_, static_cast<int>(batch->end), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
 }
 
 void Win32ListView::rowRemoved(std::size_t position)
 {
     if (!handle_)
         return;
-    if (position < shownRows_)
-        --shownRows_;
-    ListView_SetItemCountEx(handle_, static_cast<int>(shownRows_), LVSICF_NOSCROLL);
+    batches_.removed(position);
+    ListView_SetItemCountEx(handle_, static_cast<int>(batches_.shown()), LVSICF_NOSCROLL);
     showAllRows();
     ::InvalidateRect(handle_, nullptr, TRUE);
     showSelection();
@@ -122,8 +118,10 @@ void Win32ListView::reset()
 {
     if (!handle_)
         return;
-    showAllRows();
-    ListView_SetItemCountEx(handle_, static_cast<int>(shownRows_), LVSICF_NOSCROLL);
+    if (batches_.pending())
+        ::KillTimer(handle_, flushTimerId);
+    batches_.reset(model_ ? model_->rowCount() : 0);
+    ListView_SetItemCountEx(handle_, static_cast<int>(batches_.shown()), LVSICF_NOSCROLL);
     ::InvalidateRect(handle_, nullptr, TRUE);
     showSelection();
 }
@@ -144,7 +142,7 @@ void Win32ListView::showSelection()
         return;
     showingSelection_ = true;
     ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (wanted && *wanted < shownRows_) {
+    if (wanted && *wanted < batches_.shown()) {
         const int item = static_cast<int>(*wanted);
         ListView_SetItemState(handle_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         ListView_EnsureVisible(handle_, item, FALSE);
@@ -176,7 +174,8 @@ void Win32ListView::fillCell(NMLVDISPINFOW& info) const
     item.pszText[0] = L'\0';
     if (!model_ || item.iItem < 0 || static_cast<std::size_t>(item.iItem) >= model_->rowCount())
         return; // a row going away, not yet gone from the control
-    const std::wstring text = Widen(model_->cell(static_cast<std::size_t>(item.iItem), item.iSubItem));
+    const std::wstring text =
+        Widen(text::CellText(model_->cell(static_cast<std::size_t>(item.iItem), item.iSubItem)));
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
     text.copy(item.pszText, length);
     item.pszText[length] = L'\0';

@@ -2,6 +2,7 @@
 
 #include "platform/layout.h"
 #include "platform/list_view.h"
+#include "platform/row_batches.h"
 #include "platform/win32/child_control.h"
 #include "platform/win32/twips.h"
 
@@ -28,7 +29,7 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     void onColumnClick(std::function<void(int)> handler) override { columnClick_ = std::move(handler); }
-    void onMouseDown(std::function<void(int)> handler) override { mouseDown_ = std::move(handler); }
+    void onMouseDown(MouseDownHandler handler) override { mouseDown_ = std::move(handler); }
     void onKeyDown(std::function<void(int)> handler) override { keyDown_ = std::move(handler); }
 
     // platform::ListViewObserver
@@ -56,11 +57,10 @@ private:
     HWND handle_ = nullptr;
     const Twips& twips_;
     platform::ListViewModel* model_ = nullptr;
-    std::size_t shownRows_ = 0;
-    bool flushPending_ = false;
+    platform::RowBatches batches_;  // the rows the control has been told about
     bool showingSelection_ = false; // selection set by us, not by the user
     std::function<void(int)> columnClick_;
-    std::function<void(int)> mouseDown_;
+    MouseDownHandler mouseDown_;
     std::function<void(int)> keyDown_;
 };
 

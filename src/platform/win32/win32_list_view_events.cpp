@@ -39,17 +39,15 @@ bool Win32ListView::notify(const NMHDR& header, LRESULT& result)
 
 void Win32ListView::pressed(int button, POINT point)
 {
-    if (button != platform::LeftButton) {
-        // The control selects on a left press itself; for the other buttons
-        // the row under the pointer is selected here, before the handler.
-        ::SetFocus(handle_);
-        LVHITTESTINFO hit{};
-        hit.pt = point;
-        if (ListView_SubItemHitTest(handle_, &hit) >= 0 && hit.iItem >= 0 && model_)
-            model_->select(static_cast<std::size_t>(hit.iItem));
-    }
-    if (auto run = mouseDown_)
-        run(button);
+    if (button != platform::LeftButton)
+        ::SetFocus(handle_); // the control takes the focus on a left press itself
+    LVHITTESTINFO hit{};
+    hit.pt = point;
+    std::optional<std::size_t> rowUnder;
+    if (ListView_SubItemHitTest(handle_, &hit) >= 0 && hit.iItem >= 0)
+        rowUnder = static_cast<std::size_t>(hit.iItem);
+    if (auto run = mouseDown_) // a copy: the handler may end the window
+        run(button, rowUnder);
 }
 
 LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -63,15 +61,19 @@ LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wPa
             break;
         self->showAllRows();
         return 0;
-    case WM_LBUTTONDOWN: {
+    // The second press of a double click is a press too.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
         const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
         self->pressed(platform::LeftButton, point);
         return result;
     }
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
         self->pressed(platform::RightButton, point);
         return 0; // no drag detection and no NM_RCLICK: the press was the event
-    case WM_MBUTTONDOWN: self->pressed(platform::MiddleButton, point); return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: self->pressed(platform::MiddleButton, point); return 0;
     default: break;
     }
     return ::DefSubclassProc(hwnd, message, wParam, lParam);

@@ -1,5 +1,7 @@
 #include "tests/win32/gui_pilot.h"
 
+#include "platform/win32/message_dispatch.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,10 +63,8 @@ void HandleMessagesFor(DWORD milliseconds)
     const ULONGLONG end = ::GetTickCount64() + milliseconds;
     MSG message{};
     while (::GetTickCount64() < end) {
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchOne(message); // as the program's own message loop hands them on
         ::Sleep(5);
     }
 }

@@ -206,12 +206,12 @@ TEST_F(ProgramOnDriveT, EnterInThePlayerStopsItOrReplaysWithReplayFocused)
     ASSERT_TRUE(player);
     ::SetForegroundWindow(player);
     ::SetFocus(ChildWithText(player, L"Replay"));
-    TypeKey(VK_RETURN);
+    PostKeyToFocus(VK_RETURN);
     HandleMessagesFor(100);
     EXPECT_TRUE(::IsWindowVisible(player)); // Replay, not Stop
 
     ::SetFocus(ChildWithText(player, L"Stop"));
-    TypeKey(VK_RETURN);
+    PostKeyToFocus(VK_RETURN);
     HandleMessagesFor(100);
     EXPECT_FALSE(::IsWindow(player));
 }

@@ -111,6 +111,8 @@ void TypeKey(WORD virtualKey)
     ::SendInput(2, keys, sizeof(INPUT));
 }
 
+void PostKeyToFocus(WORD virtualKey) { PostKey(::GetFocus(), virtualKey); }
+
 Pilot::Step AnswerMessageBox(int button, MessageBoxSeen& seen)
 {
     return [button, &seen] {

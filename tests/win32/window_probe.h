@@ -24,6 +24,9 @@ void PostClick(HWND button);
 // Presses and releases a key on the keyboard (SendInput): it goes to the
 // control that has the focus, through the program's own message loop.
 void TypeKey(WORD virtualKey);
+// Posts a key's press and release to the control that has the focus, for a
+// modeless window, which need not be the one the keyboard input goes to.
+void PostKeyToFocus(WORD virtualKey);
 
 struct MessageBoxSeen {
     std::wstring title;

@@ -95,6 +95,9 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         case ControlKind::Line:
             handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y,
                                  std::max(width, 1), std::max(height, 2));
+            // Wine's etched static grows by its edge when created; the line spans what the layout says.
+            ::SetWindowPos(handle, nullptr, x, y, std::max(width, 1), std::max(height, 2),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case ControlKind::ListView: {
             auto list = std::make_unique<Win32ListView>(parent, id, c, twips);

@@ -37,7 +37,7 @@ wineserver -w # the prefix is complete and its session has ended
 # The fixture drives exist before the test session starts: a running Wine
 # session keeps the drive list it started with.
 drives="$build/tests/win32/drives"
-for d in t u v; do
+for d in t u v w; do
   mkdir -p "$drives/$d"
   ln -sfn "$drives/$d" "$WINEPREFIX/dosdevices/$d:"
 done

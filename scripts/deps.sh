@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3
+  cmake ninja-build g++ pkg-config python3 librsvg2-bin
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev googletest
   xvfb xauth locales

@@ -1,11 +1,12 @@
 // Windows built from layout data: pixels, texts, kinds, placement, icon.
-#include "platform/qt/app_icon.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/twips.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/qt/window_layouts.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -169,12 +170,13 @@ TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 TEST(QtWindowLayout, MainWindowCarriesItsOwnSixteenColourIcon)
 {
     qt::QtWindow window(standin::listWindow());
-    const QList<QSize> sizes = window.widget()->windowIcon().availableSizes();
+    const QIcon icon = window.widget()->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 
     for (int size : {32, 16}) {
-        const QImage image = qt::appIconImage(size);
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
         EXPECT_EQ(image.size(), QSize(size, size));
         QSet<QRgb> opaque;
         int transparent = 0;

@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont
   pulseaudio pulseaudio-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
   mapfile -t extra < <(grep -v '^#' "$(dirname "$0")/deps-extra.txt" | grep .)

@@ -1,5 +1,6 @@
 // Tunelode: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
+#include "app/program_info.h"
 #include "platform/memory_fallback_settings.h"
 #include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
@@ -7,6 +8,7 @@
 #include "platform/posix/posix_file_actions.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/user_number_locale.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/user_settings_folder.h"
@@ -16,11 +18,16 @@
 int main(int argc, char** argv)
 {
     using namespace tunelode;
+    const qt::ProgramDescription program{TUNELODE_VERSION, app::programSummary};
+    if (const auto status = qt::answerInformationOptions(argc, argv, program))
+        return *status;
     if (!qt::displayAvailable()) {
         std::fprintf(stderr, "%s\n", qt::noDisplayMessage);
         return 1;
     }
     qt::QtPlatform toolkit(argc, argv);
+    if (const auto status = qt::rejectUnknownOptions(program))
+        return *status;
     posix::PosixFileSystem fileSystem;
     posix::PosixDriveCatalog drives;
     posix::PosixFileActions files;

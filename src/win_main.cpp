@@ -1,5 +1,7 @@
 // Tunelode for Windows: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
+#include "app/program_info.h"
+#include "platform/win32/command_line.h"
 #include "platform/win32/user_number_locale.h"
 #include "platform/win32/win32_collator.h"
 #include "platform/win32/win32_drive_catalog.h"
@@ -12,6 +14,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     using namespace tunelode;
+    if (const auto status = win32::answerCommandLine(TUNELODE_VERSION, app::programSummary))
+        return *status;
     win32::Win32Platform toolkit;
     win32::Win32FileSystem fileSystem;
     win32::Win32DriveCatalog drives;

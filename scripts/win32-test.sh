@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-win32}")
 
-packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth librsvg2-bin icoutils)
+packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth librsvg2-bin icoutils nsis)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -68,6 +68,29 @@ HWND FindShown(const wchar_t* windowClass, const std::wstring& title)
     return search.found;
 }
 
+HWND WaitForProgramWindow(const std::wstring& title, bool prefixOnly)
+{
+    for (int i = 0; i < 200; ++i) {
+        for (HWND w = ::FindWindowExW(nullptr, nullptr, L"TunelodeWindow", nullptr); w;
+             w = ::FindWindowExW(nullptr, w, L"TunelodeWindow", nullptr)) {
+            const std::wstring text = TextOf(w);
+            if (::IsWindowVisible(w) && (prefixOnly ? text.rfind(title, 0) == 0 : text == title))
+                return w;
+        }
+        ::Sleep(50);
+    }
+    return nullptr;
+}
+
+std::wstring WinePath(const std::string& unixPath)
+{
+    std::wstring path = L"Z:" + std::wstring(unixPath.begin(), unixPath.end());
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return path;
+}
+
 HWND ChildWithText(HWND parent, const std::wstring& text)
 {
     return FindChild(parent, [&](HWND child) { return ::IsWindowVisible(child) && TextOf(child) == text; });

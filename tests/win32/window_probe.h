@@ -12,6 +12,11 @@ namespace tunelode::win32::test {
 
 // A visible top-level window of this thread by class and title; null if none.
 HWND FindShown(const wchar_t* windowClass, const std::wstring& title);
+// A visible window of the program's class in any process, titled `title`
+// (or beginning with it); waits up to ten seconds. Null if none.
+HWND WaitForProgramWindow(const std::wstring& title, bool prefixOnly = false);
+// A Unix path as Wine's Z: drive shows it.
+std::wstring WinePath(const std::string& unixPath);
 // A visible child window showing `text` (buttons, labels); null if none.
 HWND ChildWithText(HWND parent, const std::wstring& text);
 // The first combo box child whose style holds `style` (CBS_DROPDOWN, CBS_DROPDOWNLIST).

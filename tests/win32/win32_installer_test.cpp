@@ -1,0 +1,141 @@
+// The Windows installer that cpack makes from this build, used as a user
+// would: installed silently, the installed program started from Program
+// Files, then uninstalled silently, which leaves nothing behind.
+#include "fixture_drive.h"
+#include "window_probe.h"
+
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <string>
+
+namespace tunelode::win32 {
+namespace {
+
+using namespace test;
+
+const wchar_t* const uninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tunelode";
+
+std::wstring KnownFolder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+bool Exists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::wstring UninstallValue(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH] = {};
+    DWORD bytes = sizeof value;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &bytes) !=
+        ERROR_SUCCESS)
+        return L"(none)";
+    return value;
+}
+
+// Runs a command to its end (two minutes at most) and gives its exit status;
+// what it writes on standard output and error goes into `output` when asked
+// for (the pipe's buffer holds the few lines these commands write).
+DWORD RunToEnd(std::wstring commandLine, std::string* output = nullptr)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (output) {
+        ::CreatePipe(&readEnd, &writeEnd, &inherit, 0);
+        ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = writeEnd;
+    }
+    PROCESS_INFORMATION process{};
+    const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, output != nullptr, 0,
+                                          nullptr, programDrive, &startup, &process);
+    DWORD status = ~0u;
+    if (started) {
+        if (::WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0)
+            ::TerminateProcess(process.hProcess, ~0u);
+        ::GetExitCodeProcess(process.hProcess, &status);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    if (output) {
+        ::CloseHandle(writeEnd);
+        char buffer[256];
+        DWORD read = 0;
+        while (::ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read)
+            output->append(buffer, read);
+        ::CloseHandle(readEnd);
+    }
+    return status;
+}
+
+TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithoutATrace)
+{
+    const std::wstring folder = KnownFolder(CSIDL_PROGRAM_FILES) + L"\\Tunelode";
+    const std::wstring program = folder + L"\\tunelode.exe";
+    const std::wstring shortcut = KnownFolder(CSIDL_COMMON_PROGRAMS) + L"\\Tunelode\\Tunelode.lnk";
+    ASSERT_FALSE(Exists(folder));
+
+    ASSERT_EQ(RunToEnd(L"\"" + WinePath(TUNELODE_INSTALLER_UNIX_PATH) + L"\" /S"), 0u);
+    EXPECT_TRUE(Exists(program));
+    EXPECT_TRUE(Exists(folder + L"\\README.txt"));
+    EXPECT_TRUE(Exists(shortcut));
+    HICON large = nullptr, small = nullptr; // the icon the Start menu entry shows
+    EXPECT_GE(::ExtractIconExW(program.c_str(), 0, &large, &small, 1), 1u);
+    EXPECT_TRUE(large && small);
+    ::DestroyIcon(large);
+    ::DestroyIcon(small);
+    EXPECT_EQ(UninstallValue(L"DisplayName"), L"Tunelode");
+    EXPECT_EQ(UninstallValue(L"DisplayVersion"), L"1.0");
+    EXPECT_EQ(UninstallValue(L"DisplayIcon"), program);
+    const std::wstring uninstaller = UninstallValue(L"UninstallString");
+    EXPECT_EQ(uninstaller, L"\"" + folder + L"\\Uninstall.exe\"");
+
+    // The installed program answers on its standard output when given one,
+    // and starts on its scan dialog, then its maximised main window.
+    std::string version;
+    EXPECT_EQ(RunToEnd(L"\"" + program + L"\" --version", &version), 0u);
+    EXPECT_EQ(version, "tunelode 1.0\r\n");
+    std::string unknown;
+    EXPECT_EQ(RunToEnd(L"\"" + program + L"\" --bogus", &unknown), 2u);
+    EXPECT_EQ(unknown, "tunelode: Unknown option 'bogus'.\r\n");
+
+    EmptyFolder(programDrive);
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 programDrive, &startup, &process));
+    HWND dialog = WaitForProgramWindow(L"Scan harddrive for MP3 files");
+    ASSERT_TRUE(dialog);
+    PostClick(ChildWithText(dialog, L"Scan!"));
+    HWND main = WaitForProgramWindow(L"Tunelode v1.0", true);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(::IsZoomed(main));
+    ::PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+    ::TerminateProcess(process.hProcess, 1); // should it still run
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+
+    // The uninstaller copies itself to the temporary folder, starts the copy
+    // and returns at once: the files go a moment later.
+    ASSERT_EQ(RunToEnd(uninstaller + L" /S"), 0u);
+    for (int i = 0; i < 300 && Exists(folder); ++i)
+        ::Sleep(100);
+    EXPECT_FALSE(Exists(program));
+    EXPECT_FALSE(Exists(folder));
+    EXPECT_FALSE(Exists(shortcut));
+    EXPECT_EQ(UninstallValue(L"UninstallString"), L"(none)");
+}
+
+} // namespace
+} // namespace tunelode::win32

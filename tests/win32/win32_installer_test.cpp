@@ -1,8 +1,8 @@
 // The Windows installer that cpack makes from this build, used as a user
 // would: installed silently, the installed program started from Program
 // Files, then uninstalled silently, which leaves nothing behind.
-#include "fixture_drive.h"
-#include "window_probe.h"
+#include "tests/win32/fixture_drive.h"
+#include "tests/win32/window_probe.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>

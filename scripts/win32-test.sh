@@ -6,7 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-win32}")
 
-packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth librsvg2-bin icoutils nsis)
+# Wine plays MP3 and WMA through the 32-bit GStreamer plugins; the sound tests
+# encode their files with the host's and play to a PulseAudio server.
+packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth librsvg2-bin icoutils nsis
+  gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 gstreamer1.0-plugins-ugly:i386
+  gstreamer1.0-libav:i386 libpulse0:i386
+  gstreamer1.0-tools gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  pulseaudio pulseaudio-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

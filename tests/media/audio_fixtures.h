@@ -1,33 +1,14 @@
 #pragma once
 
+#include "tests/sound/audio_files.h"
+
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace tunelode::media_test {
 
-// Small audio files written at test time. Paths are native byte strings, so a
-// name may hold any bytes but '/' and NUL. Each writer returns false when the
-// file could not be made.
-
-// A 440 Hz tone, 16-bit mono PCM at 8 kHz, `ms` long (whole milliseconds).
-bool writeWav(const std::string& path, int ms);
-// The same at another frequency.
-bool writeWavTone(const std::string& path, int ms, double frequency);
-// Tones one after the other: each a length in milliseconds and a frequency.
-bool writeWavTones(const std::string& path, const std::vector<std::pair<int, double>>& tones);
-
-// Silent MPEG-1 Layer III frames (32 kHz, 32 kbit/s, mono, 36 ms each), as
-// many as fill `ms`: the frames are valid, their audio is all zero.
-bool writeMp3(const std::string& path, int ms);
-
-// A Standard MIDI File of half-second piano notes, `ms` rounded up to notes.
-bool writeMidi(const std::string& path, int ms);
-
-// A Standard MIDI File of one flute note held for `ms`: a nearly pure tone
-// at the note's pitch. Key 72 is the C above middle C, 523.25 Hz.
-bool writeMidiNote(const std::string& path, int key, int ms);
-inline constexpr double key72Frequency = 523.25;
+// The audio files the media tests play: those written by the tests' own
+// code, and compressed ones encoded by a GStreamer tool.
+using namespace sound_test;
 
 // A WMA 2 file of a 440 Hz tone, encoded by gst-launch-1.0 (package
 // gstreamer1.0-tools); false when that tool or its encoder is missing.
@@ -36,8 +17,5 @@ bool writeWma(const std::string& path, int ms);
 // An MP3 file of a 440 Hz tone, encoded the same way (the encoder is in
 // gstreamer1.0-plugins-good).
 bool writeMp3Tone(const std::string& path, int ms);
-
-// A file of the given bytes.
-bool writeBytes(const std::string& path, const std::string& bytes);
 
 } // namespace tunelode::media_test

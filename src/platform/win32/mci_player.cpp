@@ -28,6 +28,26 @@ std::wstring DeviceTypeOf(const std::wstring& path)
     return {};
 }
 
+// Whether the path names a regular file on a disk, looked at without
+// following a link at its name. MCI is given only such a file: on a pipe it
+// would wait for a writer, and a device, a folder or a link (a reparse point)
+// is nothing to play. The look asks for no read access and shares the file
+// every way, so it neither waits nor keeps anyone else out.
+bool IsRegularDiskFile(const std::wstring& path)
+{
+    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool regular = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
+                         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
+                                                   FILE_ATTRIBUTE_DEVICE)) == 0;
+    ::CloseHandle(file);
+    return regular;
+}
+
 bool Send(const std::wstring& command) { return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0; }
 
 } // namespace
@@ -45,6 +65,8 @@ void MciPlayer::setFileName(const std::string& nativePath)
     fileName_ = nativePath;
     closeDevice();
     const std::wstring path = Widen(nativePath);
+    if (!IsRegularDiskFile(path))
+        return;
     const std::wstring type = DeviceTypeOf(path);
     open_ = Send(L"open \"" + path + L"\"" + (type.empty() ? L"" : L" type " + type) + L" alias " + alias_);
     if (open_)

@@ -8,7 +8,9 @@ namespace tunelode::win32 {
 // The media player as an MCI device opened by mciSendStringW: MP3 and WMA
 // through "mpegvideo", WAV through "waveaudio", MIDI through "sequencer".
 // Writing a name closes the device, opens that file and plays it from the
-// start. A file that cannot be opened or played stays silent: no message.
+// start. Only a regular file on a disk is opened, never through a link at its
+// name; anything else, and a file that cannot be opened or played, stays
+// silent: no message, no waiting.
 // Releasing the player (its window closes) closes the device.
 class MciPlayer : public platform::MediaPlayer, public ChildControl {
 public:

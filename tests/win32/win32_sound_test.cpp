@@ -1,0 +1,241 @@
+// The program's media player (MCI) heard: it plays to the tests' own sound
+// server through Wine's PulseAudio driver, and the default recording device,
+// the monitor of that server's null sink, is recorded and checked for the
+// tone each file holds, and for silence after Stop. MP3 and WMA need Debian's
+// 32-bit GStreamer plugins. The build makes the files that come from outside
+// on the host (make_sound_files.sh); the rest are written here.
+#include "platform/win32/mci_player.h"
+#include "tests/sound/audio_files.h"
+#include "tests/sound/tone_analysis.h"
+#include "tests/win32/gui_pilot.h"
+#include "tests/win32/wave_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace tunelode::win32 {
+namespace {
+
+using namespace test;
+using namespace sound_test;
+
+// The folder the build fills, as Wine's Z: drive shows it, ending in "\".
+std::string SoundFiles()
+{
+    std::string path = std::string("Z:") + TUNELODE_SOUND_FILES_UNIX_PATH + "\\";
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// Ends the test program with a message when it is still alive after
+// `seconds`: a blocked call fails the test at once instead of hanging it.
+class Watchdog {
+public:
+    Watchdog(int seconds, const char* what)
+        : thread_([this, seconds, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+                  std::fprintf(stderr, "Watchdog: %s (still running after %d s)\n", what, seconds);
+                  std::fflush(stderr);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+BOOL CALLBACK NoteDialogOfThisProcess(HWND window, LPARAM found)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    wchar_t className[16] = {};
+    ::GetClassNameW(window, className, 16);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) &&
+        std::wstring(className) == L"#32770")
+        *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
+// Whether this process shows a dialog box (a message box is one).
+bool ShowsADialog()
+{
+    bool found = false;
+    ::EnumWindows(NoteDialogOfThisProcess, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+class MciHeard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        recorder_ = std::make_unique<WaveRecorder>();
+        ASSERT_TRUE(recorder_->started()) << "no recording device: is the sound server up (PULSE_SERVER)?";
+    }
+
+    double frequencyHeardFor(int ms)
+    {
+        const std::int64_t from = recorder_->now();
+        recorder_->keepRecording(ms);
+        return DominantFrequency(recorder_->samples(from, recorder_->now()), WaveRecorder::sampleRate, 100,
+                                 2000);
+    }
+
+    // Whether `frequency` is heard (within 10 Hz) in some quarter second of
+    // the next 20 seconds.
+    bool hears(double frequency)
+    {
+        for (int i = 0; i < 80; ++i)
+            if (std::abs(frequencyHeardFor(250) - frequency) < 10)
+                return true;
+        return false;
+    }
+
+    // Seconds from `stop()` to the last sound recorded over the 1.5 s after
+    // it, the recording's own latency included; also checks that something
+    // was heard right before.
+    double secondsToSilence(const std::function<void()>& stop)
+    {
+        recorder_->keepRecording(250);
+        const std::int64_t stoppedAt = recorder_->now();
+        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * silenceBelow)
+            << "nothing was heard before the stop";
+        stop();
+        recorder_->keepRecording(1500);
+        const auto after = recorder_->samples(stoppedAt, recorder_->now());
+        EXPECT_GE(after.size(), std::size_t(Samples(1400)));
+        return Seconds(LastSoundAt(after) + 1);
+    }
+
+    std::unique_ptr<WaveRecorder> recorder_;
+};
+
+struct Tone {
+    const char* file;
+    double frequency;
+};
+
+void PrintTo(const Tone& tone, std::ostream* out) { *out << tone.file; }
+
+class FormatHeard : public MciHeard, public ::testing::WithParamInterface<Tone> {};
+
+TEST_P(FormatHeard, AtItsFrequency)
+{
+    const Tone& tone = GetParam();
+    const std::string path = SoundFiles() + tone.file;
+    ASSERT_TRUE(::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) << path;
+
+    MciPlayer player;
+    player.setFileName(path);
+    ASSERT_TRUE(hears(tone.frequency)) << "nothing heard near " << tone.frequency << " Hz";
+    const double heard = frequencyHeardFor(1500);
+    std::cout << tone.file << ": heard " << heard << " Hz, expected " << tone.frequency << " Hz\n";
+    EXPECT_NEAR(heard, tone.frequency, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatHeard,
+                         ::testing::Values(Tone{"tone.wav", 440}, Tone{"tone.mp3", 440},
+                                           Tone{"tone.wma", 440}),
+                         [](const auto& instance) {
+                             const std::string file = instance.param.file;
+                             return file.substr(file.find('.') + 1);
+                         });
+
+// Replay writes the same name again; Play on another row writes another;
+// Stop and the close box release the player with its window.
+TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
+{
+    // The first file opens with a second of 330 Hz, then holds 440 Hz.
+    const std::string first = SoundFiles() + "first.wav", second = SoundFiles() + "second.wav";
+    ASSERT_TRUE(writeWavTones(first, {{1000, 330}, {9000, 440}}));
+    ASSERT_TRUE(writeWavTone(second, 10000, 660));
+
+    MciPlayer player;
+    player.setFileName(first);
+    EXPECT_TRUE(hears(330)) << "the opening of the first file";
+    EXPECT_TRUE(hears(440)) << "the rest of the first file";
+
+    player.setFileName(player.fileName());
+    EXPECT_TRUE(hears(330)) << "Replay: the opening again";
+    EXPECT_TRUE(hears(440));
+
+    player.setFileName(second);
+    EXPECT_TRUE(hears(660)) << "another file";
+
+    const double silentAfter = secondsToSilence([&] { player.release(); });
+    std::cout << "Stop: silent after " << silentAfter << " s\n";
+    EXPECT_LT(silentAfter, 0.5);
+}
+
+// Wine sends MIDI only to a sequencer device of the host (ALSA); where it
+// has none, the file stays silent, with no message and no wait.
+TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrComplains)
+{
+    const std::string path = SoundFiles() + "c5.mid";
+    ASSERT_TRUE(writeMidiNote(path, 72, 4000));
+
+    MciPlayer player;
+    {
+        const Watchdog watchdog(60, "the player blocked on a MIDI file");
+        player.setFileName(path);
+    }
+    if (::midiOutGetNumDevs() > 0) {
+        EXPECT_TRUE(hears(key72Frequency));
+    } else {
+        std::cout << "no MIDI output device in Wine: the MIDI file is not heard\n";
+        const std::int64_t from = recorder_->now();
+        recorder_->keepRecording(1500);
+        EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+    }
+    EXPECT_FALSE(ShowsADialog());
+
+    ASSERT_TRUE(writeWav(SoundFiles() + "after.wav", 4000));
+    player.setFileName(SoundFiles() + "after.wav");
+    EXPECT_TRUE(hears(440)) << "the next file plays";
+}
+
+// A FIFO (made by the build) would keep MCI waiting for a writer: it is not
+// opened, and the next file plays.
+TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
+{
+    MciPlayer player;
+    {
+        const Watchdog watchdog(60, "the player blocked on a FIFO");
+        player.setFileName(SoundFiles() + "fifo.wav");
+    }
+    const std::int64_t from = recorder_->now();
+    recorder_->keepRecording(1000);
+    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+    EXPECT_FALSE(ShowsADialog());
+
+    player.setFileName(SoundFiles() + "tone.wav");
+    EXPECT_TRUE(hears(440)) << "the next file plays";
+}
+
+} // namespace
+} // namespace tunelode::win32

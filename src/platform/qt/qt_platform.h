@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/display_check.h"
+#include "platform/qt/media_warm_up.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program.h"
@@ -37,6 +38,7 @@ private:
     QtProgram program_;
     QtEventPump events_;
     platform::ThrottledPump pump_{events_};
+    MediaWarmUp mediaWarmUp_; // after the application, which it posts to
 };
 
 } // namespace tunelode::qt

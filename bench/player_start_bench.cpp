@@ -79,17 +79,11 @@ int Round(int argc, char** argv, const std::string& song)
     Idle(1000);
     const double idleStall = LongestStall(1500);
 
-    app::FileList::Row row;
-    row.text = "song.wav";
-    row.folder =
-        std::make_shared<platform::Folder>(platform::Folder{"C:", song.substr(0, song.rfind('/') + 1)});
     QElapsedTimer handler;
     handler.start();
-    actions::PlayFile player(toolkit.windows(), row);
-    std::fprintf(stderr, "ctor %.1f\n", double(handler.nsecsElapsed()) / 1e6);
+    actions::PlayFile player(toolkit.windows(), "C:\\song.wav");
     player.Show();
-    std::fprintf(stderr, "show %.1f\n", double(handler.nsecsElapsed()) / 1e6);
-    player.Play(row);
+    player.Play("song.wav", song);
     const double playMs = double(handler.nsecsElapsed()) / 1e6;
     const double stall = LongestStall(1500);
     std::printf("%.1f %.1f %.1f\n", playMs, stall, idleStall);

@@ -3,37 +3,89 @@
 namespace tunelode::actions {
 
 using platform::ControlKind;
-using platform::MakeControl;
 
 const platform::WindowLayout& AboutLayout()
 {
-    static const platform::WindowLayout layout = [] {
-        platform::WindowLayout l;
-        l.name = "About";
-        l.kind = platform::WindowKind::FixedDialog;
-        l.title = "About Tunelode...";
-        l.clientWidth = 6540;
-        l.clientHeight = 3195;
-        l.controls = {
-            MakeControl("Label1", ControlKind::Label, "Tunelode v1.0, written by the Tunelode developers.",
-                        120, 120, 4815, 255),
-            MakeControl("Label2", ControlKind::Label,
-                        "With many thanks to the testers who tried every build on their own music.", 120, 360,
-                        6495, 255),
-            MakeControl("Label3", ControlKind::Label, "Thank you all!", 120, 600, 1935, 255),
-            MakeControl("Label4", ControlKind::Label, "Copyright (C) 2026 the Tunelode developers", 120, 1080,
-                        4335, 255),
-            MakeControl("Label5", ControlKind::Label, "This program may be passed on freely to anyone.", 120,
-                        1320, 5055, 255),
-            MakeControl("Label6", ControlKind::Label, "Thank you for using Tunelode.", 120, 1560, 3735, 255),
-            MakeControl("Line1", ControlKind::Line, "", 120, 2040, 6240, 0),
-            MakeControl("cmdOk", ControlKind::PushButton, "OK", 2640, 2160, 1095, 375, 0),
-            MakeControl("Label7", ControlKind::Label, "Happy listening, the Tunelode developers", 1800, 2640,
-                        3615, 255),
-            MakeControl("Label8", ControlKind::Label, "tunelode@example.org", 2280, 2880, 2055, 255),
-        };
-        return l;
-    }();
+    static const platform::WindowLayout layout{
+        .name = "About",
+        .kind = platform::WindowKind::FixedDialog,
+        .title = "About Tunelode...",
+        .clientWidth = 6540,
+        .clientHeight = 3195,
+        .controls =
+            {
+                {.name = "Label1",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 120,
+                 .width = 4815,
+                 .height = 255,
+                 .text = "Tunelode v1.0, written by the Tunelode developers."},
+                {.name = "Label2",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 360,
+                 .width = 6495,
+                 .height = 255,
+                 .text = "With many thanks to the testers who tried every build on their own music."},
+                {.name = "Label3",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 600,
+                 .width = 1935,
+                 .height = 255,
+                 .text = "Thank you all!"},
+                {.name = "Label4",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 1080,
+                 .width = 4335,
+                 .height = 255,
+                 .text = "Copyright (C) 2026 the Tunelode developers"},
+                {.name = "Label5",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 1320,
+                 .width = 5055,
+                 .height = 255,
+                 .text = "This program may be passed on freely to anyone."},
+                {.name = "Label6",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 1560,
+                 .width = 3735,
+                 .height = 255,
+                 .text = "Thank you for using Tunelode."},
+                {.name = "Line1",
+                 .kind = ControlKind::Line,
+                 .left = 120,
+                 .top = 2040,
+                 .width = 6240,
+                 .height = 0},
+                {.name = "cmdOk",
+                 .kind = ControlKind::PushButton,
+                 .left = 2640,
+                 .top = 2160,
+                 .width = 1095,
+                 .height = 375,
+                 .text = "OK",
+                 .tabIndex = 0},
+                {.name = "Label7",
+                 .kind = ControlKind::Label,
+                 .left = 1800,
+                 .top = 2640,
+                 .width = 3615,
+                 .height = 255,
+                 .text = "Happy listening, the Tunelode developers"},
+                {.name = "Label8",
+                 .kind = ControlKind::Label,
+                 .left = 2280,
+                 .top = 2880,
+                 .width = 2055,
+                 .height = 255,
+                 .text = "tunelode@example.org"},
+            },
+    };
     return layout;
 }
 

@@ -3,28 +3,50 @@
 namespace tunelode::actions {
 
 using platform::ControlKind;
-using platform::MakeControl;
 
 const platform::WindowLayout& PlayFileLayout()
 {
-    static const platform::WindowLayout layout = [] {
-        platform::WindowLayout l;
-        l.name = "PlayFile";
-        l.kind = platform::WindowKind::FixedDialog;
-        l.title = "Play Mp3 file";
-        l.clientWidth = 7605;
-        l.clientHeight = 1545;
-
-        auto playing = MakeControl("Playing", ControlKind::Label, "", 120, 240, 7455, 615);
-        playing.font = {"Arial", 11.25, true};
-        auto stop = MakeControl("cmdStop", ControlKind::PushButton, "Stop", 120, 960, 855, 495, 0);
-        stop.isDefault = true;
-        auto replay = MakeControl("cmdReplay", ControlKind::PushButton, "Replay", 1080, 960, 855, 495, 1);
-        auto player = MakeControl("Player", ControlKind::MediaPlayer, "", 2160, 1200, 615, 615);
-        player.visible = false;
-        l.controls = {playing, stop, replay, player};
-        return l;
-    }();
+    static const platform::WindowLayout layout{
+        .name = "PlayFile",
+        .kind = platform::WindowKind::FixedDialog,
+        .title = "Play Mp3 file",
+        .clientWidth = 7605,
+        .clientHeight = 1545,
+        .controls =
+            {
+                {.name = "Playing",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 240,
+                 .width = 7455,
+                 .height = 615,
+                 .font = {.family = "Arial", .points = 11.25, .bold = true}},
+                {.name = "cmdStop",
+                 .kind = ControlKind::PushButton,
+                 .left = 120,
+                 .top = 960,
+                 .width = 855,
+                 .height = 495,
+                 .text = "Stop",
+                 .tabIndex = 0,
+                 .isDefault = true},
+                {.name = "cmdReplay",
+                 .kind = ControlKind::PushButton,
+                 .left = 1080,
+                 .top = 960,
+                 .width = 855,
+                 .height = 495,
+                 .text = "Replay",
+                 .tabIndex = 1},
+                {.name = "Player",
+                 .kind = ControlKind::MediaPlayer,
+                 .left = 2160,
+                 .top = 1200,
+                 .width = 615,
+                 .height = 615,
+                 .visible = false},
+            },
+    };
     return layout;
 }
 

@@ -8,37 +8,36 @@ using platform::ControlKind;
 
 const platform::WindowLayout& MainLayout()
 {
-    static const platform::WindowLayout layout = [] {
-        platform::WindowLayout l;
-        l.name = "Main";
-        l.kind = platform::WindowKind::Main;
-        l.title = std::string(scan::AppTitle);
-        l.clientWidth = 7965;
-        l.clientHeight = 5760;
-        l.hasOwnIcon = true;
-
-        platform::ControlLayout list;
-        list.name = "ListView1";
-        list.kind = ControlKind::ListView;
-        list.width = 7995;
-        list.height = 5355;
-        list.tabIndex = 0;
-        list.columns = {{"Filename", 6000}, {"Path", 7000}, {"Size(Mb)", 1440}};
-        l.controls = {list};
-
-        l.contextMenuCaption = "Option";
-        l.contextMenu = {
-            {"mnuDelete", "Delete"},
-            {"mnuPlay", "Play file"},
-            {"mnuScan", "Scan selected drive"},
-            {"mnuSelect", "Select new drive or pattern"},
-            {"mnuExit", "Exit"},
-            {"mnuAbout", "About Tunelode..."},
-            {"mnuSeperator", "-"},
-            {"mnuCancel", "Cancel"},
-        };
-        return l;
-    }();
+    static const platform::WindowLayout layout{
+        .name = "Main",
+        .kind = platform::WindowKind::Main,
+        .title = std::string(scan::AppTitle),
+        .clientWidth = 7965,
+        .clientHeight = 5760,
+        .hasOwnIcon = true,
+        .controls =
+            {
+                {.name = "ListView1",
+                 .kind = ControlKind::ListView,
+                 .width = 7995,
+                 .height = 5355,
+                 .tabIndex = 0,
+                 .columns = {{.header = "Filename", .width = 6000},
+                             {.header = "Path", .width = 7000},
+                             {.header = "Size(Mb)", .width = 1440}}},
+            },
+        .contextMenu =
+            {
+                {.name = "mnuDelete", .caption = "Delete"},
+                {.name = "mnuPlay", .caption = "Play file"},
+                {.name = "mnuScan", .caption = "Scan selected drive"},
+                {.name = "mnuSelect", .caption = "Select new drive or pattern"},
+                {.name = "mnuExit", .caption = "Exit"},
+                {.name = "mnuAbout", .caption = "About Tunelode..."},
+                {.name = "mnuSeperator", .caption = "-"},
+                {.name = "mnuCancel", .caption = "Cancel"},
+            },
+    };
     return layout;
 }
 

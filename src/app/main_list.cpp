@@ -14,13 +14,13 @@ void Main::ListView1_ColumnClick(int columnIndex)
 void Main::ListView1_MouseDown(int button)
 {
     const std::size_t rows = list_.rowCount();
-    if (button == platform::RightButton && rows > 0)
+    if (button == platform::MouseButton::Right && rows > 0)
         window_->showContextMenu();
 }
 
 void Main::ListView1_KeyDown(int keyCode)
 {
-    if (keyCode == platform::KeyDelete)
+    if (keyCode == platform::KeyCode::Delete)
         mnuDelete_Click();
 }
 

@@ -8,13 +8,17 @@
 
 namespace tunelode::platform {
 
-// File attribute bits, with their Windows values.
-enum FileAttribute : std::uint32_t {
-    ReadOnly = 1,
-    Hidden = 2,
-    System = 4,
-    Directory = 16,
-    Archive = 32,
+// File attribute bits, with their Windows values. An attribute set is a plain
+// number compared whole, so the names are scoped by a struct rather than by an
+// enum class.
+struct FileAttribute {
+    enum : std::uint32_t {
+        ReadOnly = 1,
+        Hidden = 2,
+        System = 4,
+        Directory = 16,
+        Archive = 32,
+    };
 };
 
 // Where a listed file lies: the drive whose walk listed it, and its native

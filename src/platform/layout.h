@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tunelode::platform {
 
 // A window described as plain data; a backend builds its widgets from it.
 // All geometry is in twips (1/1440 inch); window sizes are inner (client) sizes.
+// Layouts are written with designated initialisers; every member has an
+// initialiser of its own, so a layout names only the fields it sets.
 
 enum class ControlKind {
     Label,
@@ -20,27 +21,27 @@ enum class ControlKind {
 };
 
 struct Font {
-    std::string family; // empty: the window's default font
+    std::string family{}; // empty: the window's default font
     double points = 0;
     bool bold = false;
 };
 
 struct Column {
-    std::string header;
+    std::string header{};
     int width = 0;
 };
 
 struct ControlLayout {
-    std::string name;
+    std::string name{};
     ControlKind kind = ControlKind::Label;
     int left = 0, top = 0, width = 0, height = 0;
-    std::string text;
+    std::string text{};
     int tabIndex = -1;      // -1: takes no focus
     bool isDefault = false; // the dialog's default push button
     bool visible = true;
-    Font font;
-    std::vector<std::string> items;
-    std::vector<Column> columns;
+    Font font{};
+    std::vector<std::string> items{};
+    std::vector<Column> columns{};
 };
 
 enum class WindowKind {
@@ -49,35 +50,19 @@ enum class WindowKind {
     FixedDialog, // fixed dialog border, close box only, no taskbar button
 };
 
-inline ControlLayout MakeControl(std::string name, ControlKind kind, std::string text, int left, int top,
-                                 int width, int height, int tabIndex = -1)
-{
-    ControlLayout c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.tabIndex = tabIndex;
-    return c;
-}
-
 struct MenuItemLayout {
-    std::string name;
-    std::string caption; // "-" shows a separator line
+    std::string name{};
+    std::string caption{}; // "-" shows a separator line
 };
 
 struct WindowLayout {
-    std::string name;
+    std::string name{};
     WindowKind kind = WindowKind::FixedDialog;
-    std::string title;
+    std::string title{};
     int clientWidth = 0, clientHeight = 0;
     bool hasOwnIcon = false;
-    std::vector<ControlLayout> controls; // in z-order; focus follows tabIndex
-    std::string contextMenuCaption;      // hidden menu, shown only as a context menu
-    std::vector<MenuItemLayout> contextMenu;
+    std::vector<ControlLayout> controls{}; // in z-order; focus follows tabIndex
+    std::vector<MenuItemLayout> contextMenu{};
 };
 
 } // namespace tunelode::platform

@@ -33,9 +33,14 @@ public:
     virtual void setObserver(ListViewObserver* observer) = 0; // nullptr detaches
 };
 
-// Windows-compatible codes the list's events carry.
-enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-enum KeyCode { KeyDelete = 46 };
+// Windows-compatible codes the list's events carry. The handlers take them as
+// plain numbers, so the names are scoped by a struct rather than by an enum class.
+struct MouseButton {
+    enum : int { Left = 1, Right = 2, Middle = 4 };
+};
+struct KeyCode {
+    enum : int { Delete = 46 };
+};
 
 // A report-view list control.
 class ListView {
@@ -43,8 +48,6 @@ public:
     virtual ~ListView() = default;
     virtual void setModel(ListViewModel& model) = 0;
     virtual void setSize(int widthTwips, int heightTwips) = 0;
-    virtual int widthTwips() const = 0;
-    virtual int heightTwips() const = 0;
     // Header index counted from 1.
     virtual void onColumnClick(std::function<void(int column)> handler) = 0;
     // A button pressed over the list, after the control's own handling of

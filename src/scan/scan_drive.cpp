@@ -67,6 +67,9 @@ platform::DriveEntry ScanDrive::ListedDrive(const std::string& entryText) const
 void ScanDrive::CloseAndHandBack(const std::string& newPattern)
 {
     window_->close();
+    // The setting is read as a number, not compared as text, so "1.0" hands
+    // back too; like every number the user may have typed, it is read with
+    // the decimal separator of the user's locale.
     if (text::ValueOfText(newPattern, services_.locale) == 1.0)
         mainWindow_.show();
 }

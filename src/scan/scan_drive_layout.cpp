@@ -3,34 +3,84 @@
 namespace tunelode::scan {
 
 using platform::ControlKind;
-using platform::MakeControl;
 
 const platform::WindowLayout& ScanDriveLayout()
 {
-    static const platform::WindowLayout layout = [] {
-        platform::WindowLayout l;
-        l.name = "ScanDrive";
-        l.kind = platform::WindowKind::ToolDialog;
-        l.title = "Scan harddrive for MP3 files";
-        l.clientWidth = 4680;
-        l.clientHeight = 2445;
-
-        l.controls = {
-            MakeControl("Label1", ControlKind::Label,
-                        "Please specify which drive you want to search for MP3 files,", 120, 120, 4335, 255,
-                        0),
-            MakeControl("Label2", ControlKind::Label, "and then hit Scan!", 120, 360, 4095, 255, 1),
-            MakeControl("Label3", ControlKind::Label, "Drive letter:", 120, 840, 855, 255, 2),
-            MakeControl("Drives", ControlKind::DriveList, "", 960, 840, 2295, 315, 4),
-            MakeControl("Label4", ControlKind::Label, "Search pattern:", 120, 1320, 1095, 255, 5),
-            MakeControl("Pattern", ControlKind::ComboBox, "*.mp3", 1320, 1320, 2175, 315, 3),
-            MakeControl("cmdScan", ControlKind::PushButton, "Scan!", 1080, 1920, 1215, 375, 6),
-            MakeControl("cmdCancel", ControlKind::PushButton, "Cancel", 2400, 1920, 1215, 375, 7),
-        };
-        l.controls[5].items = {"*.mp3", "*.wav", "*.mjf", "*.mid", "*.wma"};
-        l.controls[6].isDefault = true;
-        return l;
-    }();
+    static const platform::WindowLayout layout{
+        .name = "ScanDrive",
+        .kind = platform::WindowKind::ToolDialog,
+        .title = "Scan harddrive for MP3 files",
+        .clientWidth = 4680,
+        .clientHeight = 2445,
+        .controls =
+            {
+                {.name = "Label1",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 120,
+                 .width = 4335,
+                 .height = 255,
+                 .text = "Please specify which drive you want to search for MP3 files,",
+                 .tabIndex = 0},
+                {.name = "Label2",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 360,
+                 .width = 4095,
+                 .height = 255,
+                 .text = "and then hit Scan!",
+                 .tabIndex = 1},
+                {.name = "Label3",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 840,
+                 .width = 855,
+                 .height = 255,
+                 .text = "Drive letter:",
+                 .tabIndex = 2},
+                {.name = "Drives",
+                 .kind = ControlKind::DriveList,
+                 .left = 960,
+                 .top = 840,
+                 .width = 2295,
+                 .height = 315,
+                 .tabIndex = 4},
+                {.name = "Label4",
+                 .kind = ControlKind::Label,
+                 .left = 120,
+                 .top = 1320,
+                 .width = 1095,
+                 .height = 255,
+                 .text = "Search pattern:",
+                 .tabIndex = 5},
+                {.name = "Pattern",
+                 .kind = ControlKind::ComboBox,
+                 .left = 1320,
+                 .top = 1320,
+                 .width = 2175,
+                 .height = 315,
+                 .text = "*.mp3",
+                 .tabIndex = 3,
+                 .items = {"*.mp3", "*.wav", "*.mjf", "*.mid", "*.wma"}},
+                {.name = "cmdScan",
+                 .kind = ControlKind::PushButton,
+                 .left = 1080,
+                 .top = 1920,
+                 .width = 1215,
+                 .height = 375,
+                 .text = "Scan!",
+                 .tabIndex = 6,
+                 .isDefault = true},
+                {.name = "cmdCancel",
+                 .kind = ControlKind::PushButton,
+                 .left = 2400,
+                 .top = 1920,
+                 .width = 1215,
+                 .height = 375,
+                 .text = "Cancel",
+                 .tabIndex = 7},
+            },
+    };
     return layout;
 }
 

@@ -12,8 +12,9 @@ protected:
     void SetUp() override
     {
         h.addFile("root.mp3", 1000);
-        h.addFile("Music/locked.mp3", 1000, platform::ReadOnly);
-        h.addFile("Music/archived.mp3", 1000, platform::ReadOnly | platform::Archive);
+        h.addFile("Music/locked.mp3", 1000, platform::FileAttribute::ReadOnly);
+        h.addFile("Music/archived.mp3", 1000,
+                  platform::FileAttribute::ReadOnly | platform::FileAttribute::Archive);
         h.addFile("Music/song.mp3", 1000);
         h.start();
         title = h.mainWindow().title_;
@@ -28,7 +29,7 @@ protected:
     {
         h.messages.answers_.push_back(answer);
         h.windows.whenMenu("mnuDelete");
-        h.listView().press(platform::RightButton);
+        h.listView().press(platform::MouseButton::Right);
     }
     AppHarness h;
     std::string title;
@@ -86,7 +87,7 @@ TEST_F(DeleteCommand, FailuresNameTheFullPathAndKeepTheRow)
 TEST_F(DeleteCommand, NoSelectionDoesNothing)
 {
     h.list().select(std::nullopt);
-    h.listView().key(platform::KeyDelete);
+    h.listView().key(platform::KeyCode::Delete);
     EXPECT_TRUE(h.messages.shown_.empty());
     EXPECT_TRUE(h.files.deleteCalls_.empty());
 }

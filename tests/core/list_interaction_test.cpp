@@ -40,16 +40,16 @@ TEST_F(ListInteraction, SizesSortAsText)
 
 TEST_F(ListInteraction, OnlyARightPressOnAListWithRowsOpensTheMenu)
 {
-    h.listView().press(platform::LeftButton);
-    h.listView().press(platform::MiddleButton);
+    h.listView().press(platform::MouseButton::Left);
+    h.listView().press(platform::MouseButton::Middle);
     EXPECT_EQ(h.mainWindow().menuOpenings_, 0);
     h.windows.whenMenu("mnuCancel");
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
     EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
     EXPECT_TRUE(h.messages.shown_.empty()); // Cancel runs nothing
 
     h.list().clear();
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
     EXPECT_EQ(h.mainWindow().menuOpenings_, 1);
 }
 
@@ -84,12 +84,12 @@ TEST_F(ListInteraction, ARightPressSelectsItsRowBeforeTheMenuOpens)
 TEST_F(ListInteraction, DeleteKeyRunsTheDeleteCommand)
 {
     h.list().select(0);
-    h.listView().key(platform::KeyDelete);
+    h.listView().key(platform::KeyCode::Delete);
     ASSERT_EQ(h.messages.shown_.size(), 1u);
     EXPECT_EQ(h.messages.shown_[0].title, "Delete file?");
 
     h.list().clear(); // on an empty list it does nothing and asks nothing
-    h.listView().key(platform::KeyDelete);
+    h.listView().key(platform::KeyCode::Delete);
     EXPECT_EQ(h.messages.shown_.size(), 1u);
 }
 

@@ -21,7 +21,7 @@ protected:
     {
         h.list().select(row);
         h.windows.whenMenu("mnuPlay");
-        h.listView().press(platform::RightButton);
+        h.listView().press(platform::MouseButton::Right);
     }
     FakeWindow& player() { return *h.windows.find("PlayFile"); }
     AppHarness h;
@@ -67,7 +67,7 @@ TEST_F(Player, NoSelectionPlaysNothing)
 {
     h.list().select(std::nullopt);
     h.windows.whenMenu("mnuPlay");
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
     EXPECT_EQ(h.windows.created("PlayFile"), 0);
 }
 
@@ -85,7 +85,7 @@ TEST(AboutBox, OpensModalWithItsTextsAndClosesOnOkOrCloseBox)
         EXPECT_TRUE(about.closed_);
     });
     h.windows.whenMenu("mnuAbout");
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
 
     h.windows.whenModal("About", [&](FakeWindow& about) {
         for (int i = 1; i <= 8; ++i)
@@ -95,7 +95,7 @@ TEST(AboutBox, OpensModalWithItsTextsAndClosesOnOkOrCloseBox)
         EXPECT_TRUE(about.closed_);
     });
     h.windows.whenMenu("mnuAbout");
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
     EXPECT_EQ(h.windows.created("About"), 2);
     for (const auto& text : firstTexts)
         EXPECT_FALSE(text.empty());

@@ -16,7 +16,7 @@ protected:
     void menu(const std::string& item)
     {
         h.windows.whenMenu(item);
-        h.listView().press(platform::RightButton);
+        h.listView().press(platform::MouseButton::Right);
     }
     std::string countAndTotal()
     {
@@ -76,7 +76,7 @@ TEST_F(Rescan, NothingFoundLeavesAnEmptyListAndNoMenu)
     EXPECT_EQ(h.list().rowCount(), 0u);
     EXPECT_EQ(countAndTotal(), "0 files found - Consuming: 0 Mb] - Right click for menu!");
     const int openings = h.mainWindow().menuOpenings_;
-    h.listView().press(platform::RightButton);
+    h.listView().press(platform::MouseButton::Right);
     EXPECT_EQ(h.mainWindow().menuOpenings_, openings);
 }
 
@@ -126,7 +126,7 @@ TEST_F(Rescan, DeleteDuringAScanKeepsKeysUnique)
     h.pump.at(2, [&] { // after the second row of the rescan
         h.list().select(0);
         h.messages.answers_.push_back(true);
-        h.listView().key(platform::KeyDelete);
+        h.listView().key(platform::KeyCode::Delete);
     });
     menu("mnuScan");
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "d.mp3"}));

@@ -141,7 +141,7 @@ TEST(Shutdown, ExitEndsWithoutWritingTheSetting)
     h.start();
     const int writes = h.settings.writes_;
     h.windows.whenMenu("mnuExit");
-    EXPECT_THROW(h.listView().press(platform::RightButton), fakes::ProgramEnded);
+    EXPECT_THROW(h.listView().press(platform::MouseButton::Right), fakes::ProgramEnded);
     EXPECT_EQ(h.settings.writes_, writes);
     EXPECT_EQ(h.settings.newPattern(), "1");
 }

@@ -55,7 +55,7 @@ public:
         const std::string nativePath = file.drive.root + file.below;
         deleteCalls_.push_back(nativePath);
         auto it = files_.find(nativePath);
-        if (it == files_.end() || (it->second & platform::ReadOnly))
+        if (it == files_.end() || (it->second & platform::FileAttribute::ReadOnly))
             return false;
         files_.erase(it);
         return true;

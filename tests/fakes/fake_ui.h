@@ -55,8 +55,6 @@ public:
         width_ = width;
         height_ = height;
     }
-    int widthTwips() const override { return width_; }
-    int heightTwips() const override { return height_; }
     void onColumnClick(std::function<void(int)> handler) override { columnClick_ = std::move(handler); }
     void onMouseDown(MouseDownHandler handler) override { mouseDown_ = std::move(handler); }
     void onKeyDown(std::function<void(int)> handler) override { keyDown_ = std::move(handler); }

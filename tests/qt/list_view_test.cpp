@@ -91,8 +91,8 @@ TEST_F(ListViewTest, ColumnsTakeTheLayoutWidthsAndTheListItsSize)
     EXPECT_EQ(view_->model()->headerData(2, Qt::Horizontal).toString(), "Size(Mb)");
 
     window_.listView("List").setSize(7965, 5760);
-    EXPECT_EQ(window_.listView("List").widthTwips(), 7965);
-    EXPECT_EQ(window_.listView("List").heightTwips(), 5760);
+    EXPECT_EQ(twips.toTwipsX(view_->width()), 7965);
+    EXPECT_EQ(twips.toTwipsY(view_->height()), 5760);
     EXPECT_EQ(header->sectionSize(0), twips.toPixelsX(6000)); // resizing the list leaves the columns
 
     EXPECT_FALSE(header->sectionsMovable()); // the columns keep their order

@@ -200,8 +200,10 @@ TEST_F(OnDriveU, AttributesCarryTheirWindowsValues)
     MakeFile(L"U:\\locked.mp3", 1);
     SetAttributes(L"U:\\locked.mp3", FILE_ATTRIBUTE_READONLY);
     Win32FileActions files;
-    EXPECT_EQ(files.attributes(OnU("locked.mp3")).value_or(0) & platform::ReadOnly, platform::ReadOnly);
-    EXPECT_EQ(files.attributes(OnU("Folder")).value_or(0) & platform::Directory, platform::Directory);
+    EXPECT_EQ(files.attributes(OnU("locked.mp3")).value_or(0) & platform::FileAttribute::ReadOnly,
+              platform::FileAttribute::ReadOnly);
+    EXPECT_EQ(files.attributes(OnU("Folder")).value_or(0) & platform::FileAttribute::Directory,
+              platform::FileAttribute::Directory);
     EXPECT_FALSE(files.attributes(OnU("absent.mp3")));
 }
 

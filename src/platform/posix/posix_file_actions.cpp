@@ -33,13 +33,13 @@ std::optional<std::uint32_t> PosixFileActions::attributes(const platform::FileLo
     }
     std::uint32_t value = 0;
     if ((st.st_mode & S_IWUSR) == 0) {
-        value |= platform::ReadOnly;
+        value |= platform::FileAttribute::ReadOnly;
     }
     if (at.name[0] == '.') {
-        value |= platform::Hidden;
+        value |= platform::FileAttribute::Hidden;
     }
     if (S_ISDIR(st.st_mode)) {
-        value |= platform::Directory;
+        value |= platform::FileAttribute::Directory;
     }
     return value;
 }

@@ -22,9 +22,9 @@ QStringList headerTexts(const std::vector<platform::Column>& columns)
 int windowsButtonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return platform::LeftButton;
-    case Qt::RightButton: return platform::RightButton;
-    case Qt::MiddleButton: return platform::MiddleButton;
+    case Qt::LeftButton: return platform::MouseButton::Left;
+    case Qt::RightButton: return platform::MouseButton::Right;
+    case Qt::MiddleButton: return platform::MouseButton::Middle;
     default: return 0;
     }
 }

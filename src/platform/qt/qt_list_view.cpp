@@ -22,10 +22,6 @@ void QtListView::setSize(int widthTwips, int heightTwips)
         view_->resize(twips_.toPixelsX(widthTwips), twips_.toPixelsY(heightTwips));
 }
 
-int QtListView::widthTwips() const { return view_ ? twips_.toTwipsX(view_->width()) : 0; }
-
-int QtListView::heightTwips() const { return view_ ? twips_.toTwipsY(view_->height()) : 0; }
-
 void QtListView::onColumnClick(std::function<void(int)> handler)
 {
     if (view_)

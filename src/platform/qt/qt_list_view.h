@@ -15,8 +15,6 @@ public:
 
     void setModel(platform::ListViewModel& model) override;
     void setSize(int widthTwips, int heightTwips) override;
-    int widthTwips() const override;
-    int heightTwips() const override;
     void onColumnClick(std::function<void(int column)> handler) override;
     void onMouseDown(MouseDownHandler handler) override;
     void onKeyDown(std::function<void(int keyCode)> handler) override;

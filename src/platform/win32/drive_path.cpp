@@ -1,5 +1,6 @@
 #include "platform/win32/drive_path.h"
 
+#include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
 
 namespace tunelode::win32 {

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_file_system.h"
 
 #include "platform/win32/entry_kind.h"
+#include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>

@@ -73,18 +73,6 @@ void Win32ListView::setSize(int widthTwips, int heightTwips)
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Win32ListView::widthTwips() const
-{
-    RECT r{};
-    return handle_ && ::GetWindowRect(handle_, &r) ? twips_.toTwipsX(r.right - r.left) : 0;
-}
-
-int Win32ListView::heightTwips() const
-{
-    RECT r{};
-    return handle_ && ::GetWindowRect(handle_, &r) ? twips_.toTwipsY(r.bottom - r.top) : 0;
-}
-
 void Win32ListView::rowsAppended()
 {
     // Called once per row during a scan: nothing here may cost more than a check.

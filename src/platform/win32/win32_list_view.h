@@ -26,8 +26,6 @@ public:
     // platform::ListView
     void setModel(platform::ListViewModel& model) override;
     void setSize(int widthTwips, int heightTwips) override;
-    int widthTwips() const override;
-    int heightTwips() const override;
     void onColumnClick(std::function<void(int)> handler) override { columnClick_ = std::move(handler); }
     void onMouseDown(MouseDownHandler handler) override { mouseDown_ = std::move(handler); }
     void onKeyDown(std::function<void(int)> handler) override { keyDown_ = std::move(handler); }

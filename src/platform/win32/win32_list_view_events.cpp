@@ -39,7 +39,7 @@ bool Win32ListView::notify(const NMHDR& header, LRESULT& result)
 
 void Win32ListView::pressed(int button, POINT point)
 {
-    if (button != platform::LeftButton)
+    if (button != platform::MouseButton::Left)
         ::SetFocus(handle_); // the control takes the focus on a left press itself
     LVHITTESTINFO hit{};
     hit.pt = point;
@@ -65,15 +65,15 @@ LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wPa
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
-        self->pressed(platform::LeftButton, point);
+        self->pressed(platform::MouseButton::Left, point);
         return result;
     }
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-        self->pressed(platform::RightButton, point);
+        self->pressed(platform::MouseButton::Right, point);
         return 0; // no drag detection and no NM_RCLICK: the press was the event
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: self->pressed(platform::MiddleButton, point); return 0;
+    case WM_MBUTTONDBLCLK: self->pressed(platform::MouseButton::Middle, point); return 0;
     default: break;
     }
     return ::DefSubclassProc(hwnd, message, wParam, lParam);

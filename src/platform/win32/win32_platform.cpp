@@ -14,7 +14,7 @@ bool SetUpOnce()
 {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
-    Win32Window::RegisterClass();
+    Win32Window::registerWindowClass();
     return true;
 }
 

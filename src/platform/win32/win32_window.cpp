@@ -44,7 +44,7 @@ void SetIcon(HWND handle, int size, WPARAM which)
 
 } // namespace
 
-void Win32Window::RegisterClass()
+void Win32Window::registerWindowClass()
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

@@ -25,7 +25,7 @@ public:
     Win32Window& operator=(const Win32Window&) = delete;
 
     // Registers the window class; once, before the first window.
-    static void RegisterClass();
+    static void registerWindowClass();
     // True for the handle of one of our dialogs (they take the dialog keys).
     static bool IsDialog(HWND handle);
     // Enter pressed in one of our windows: presses the push button the

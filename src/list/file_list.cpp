@@ -9,15 +9,14 @@ namespace tunelode::list {
 
 FileList::FileList(const platform::Collator& collator) : collator_(collator) {}
 
-std::size_t FileList::addRow(std::uint64_t keyNumber, std::string text, std::string nativeName)
+std::size_t FileList::addRow(std::string text, std::string nativeName)
 {
     Row row;
-    row.key = keyNumber;
+    row.key = nextKey_++;
     row.text = std::move(text);
     if (nativeName != row.text)
         row.nativeName = std::move(nativeName); // most names are text already
     rows_.push_back(std::move(row));
-    nextKey_ = std::max(nextKey_, keyNumber + 1);
     if (observer_)
         observer_->rowsAppended();
     return rows_.size() - 1;

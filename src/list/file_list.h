@@ -43,8 +43,10 @@ public:
 
     // RowSink
     std::size_t rowCount() const override { return rows_.size(); }
-    std::uint64_t freeKeyNumber() const override { return nextKey_; }
-    std::size_t addRow(std::uint64_t keyNumber, std::string text, std::string nativeName) override;
+    // The new row's key is the number of rows added since the list was last
+    // emptied: the row count, unless rows were removed since, and never one
+    // the list still holds.
+    std::size_t addRow(std::string text, std::string nativeName) override;
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 

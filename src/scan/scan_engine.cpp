@@ -114,8 +114,7 @@ bool ScanEngine::ListFiles(ReadAhead& reader, const FolderListing& listing)
 
 void ScanEngine::AddRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length)
 {
-    const std::size_t position =
-        rows_.addRow(rows_.freeKeyNumber(), text::DisplayText(name), std::string(name));
+    const std::size_t position = rows_.addRow(text::DisplayText(name), std::string(name));
     rows_.setSizeText(position, SizeTextAndAdd(length, style_, locale_, runningTotal_));
     rows_.setFolder(position, folder);
 }

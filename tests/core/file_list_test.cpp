@@ -12,7 +12,7 @@ class FileListTest : public ::testing::Test {
 protected:
     void add(const std::string& name, const std::string& size, const std::string& folder = "C:\\Music")
     {
-        const std::size_t at = list.addRow(list.freeKeyNumber(), name, name);
+        const std::size_t at = list.addRow(name, name);
         list.setSizeText(at, size);
         list.setFolder(at, FolderAt(folder));
     }
@@ -88,7 +88,7 @@ TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
 
 TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
 {
-    const std::size_t at = list.addRow(0, "a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
+    const std::size_t at = list.addRow("a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
     list.setFolder(at, platform::Folder::Root('c', "/"));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
     EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");

@@ -9,12 +9,11 @@
 namespace tunelode::fakes {
 
 // A list that keeps its rows as plain values and notes every call in a
-// shared call log (when given one): "add k0 a.mp3", "size 0 0.01 Mb",
-// "folder 0 C:". Rows can be removed as a delete during a scan would.
+// shared call log (when given one): "add a.mp3", "size 0 0.01 Mb",
+// "folder 0 C:".
 class RecordingRowSink : public platform::RowSink {
 public:
     struct Row {
-        std::string key;
         std::string text;
         std::string nativeName;
         std::string sizeText;
@@ -24,16 +23,11 @@ public:
     explicit RecordingRowSink(std::vector<std::string>* log = nullptr) : log_(log) {}
 
     std::size_t rowCount() const override { return rows_.size(); }
-    std::uint64_t freeKeyNumber() const override;
-    std::size_t addRow(std::uint64_t keyNumber, std::string text, std::string nativeName) override;
+    std::size_t addRow(std::string text, std::string nativeName) override;
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 
-    void removeRow(std::size_t position);
-    void clear();
-
     const std::vector<Row>& rows() const { return rows_; }
-    std::vector<std::string> keys() const;
     std::vector<std::string> texts() const;
 
 private:
@@ -41,8 +35,6 @@ private:
 
     std::vector<std::string>* log_;
     std::vector<Row> rows_;
-    std::uint64_t nextKey_ = 0;
-    bool removedSinceClear_ = false;
 };
 
 } // namespace tunelode::fakes

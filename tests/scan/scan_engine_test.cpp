@@ -1,5 +1,7 @@
 #include "scan/scan_engine.h"
 
+#include "list/file_list.h"
+#include "tests/fakes/fake_services.h"
 #include "tests/fakes/memory_file_system.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
@@ -34,6 +36,18 @@ protected:
         return pattern;
     };
     ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
+
+    // The main window's real list, for what the list itself decides: the keys.
+    std::vector<std::string> keysOf(const list::FileList& rows) const
+    {
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < rows.rowCount(); ++i)
+            keys.push_back(rows.keyText(i));
+        return keys;
+    }
+    fakes::FakeCollator collator;
+    list::FileList realList{collator};
+    ScanEngine listEngine{fs, realList, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
 };
 
 TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
@@ -48,21 +62,21 @@ TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
     ASSERT_TRUE(run());
 
     EXPECT_EQ(log, (Strings{
-                       "add k0 a.mp3",
+                       "add a.mp3",
                        "size 0 0.01 Mb",
                        "folder 0 C:",
                        "pump",
-                       "add k1 b.mp3",
+                       "add b.mp3",
                        "size 1 1 Mb",
                        "folder 1 C:\\Music",
                        "pump",
-                       "add k2 c.mp3",
+                       "add c.mp3",
                        "size 2 3.5 Mb",
                        "folder 2 C:\\Music\\Rock",
                        "pump",
                        "pump", // Rock
                        "pump", // Music
-                       "add k3 d.mp3",
+                       "add d.mp3",
                        "size 3 0 Mb",
                        "folder 3 C:\\Talk",
                        "pump",
@@ -101,17 +115,17 @@ TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
     fs.addFile("c:", "b.mp3", 1);
     fs.addFile("c:", "c.mp3", 1);
     for (int i = 0; i < 3; ++i) {
-        sink.addRow(static_cast<std::uint64_t>(i), "old", "old");
+        realList.addRow("old", "old");
     }
     bool deleted = false;
     pump.onPump([&] {
         if (!deleted) {
-            sink.removeRow(0); // a delete command arriving through the pump
+            realList.removeAt(0); // a delete command arriving through the pump
             deleted = true;
         }
     });
-    ASSERT_TRUE(run());
-    EXPECT_EQ(sink.keys(), (Strings{"k1", "k2", "k3", "k4", "k5"}));
+    ASSERT_TRUE(listEngine.RunScan("c:", query));
+    EXPECT_EQ(keysOf(realList), (Strings{"k1", "k2", "k3", "k4", "k5"}));
 }
 
 TEST_F(ScanEngineTest, ListsOnlyVisibleMatchingFilesButWalksEveryFolder)
@@ -171,8 +185,10 @@ TEST_F(ScanEngineTest, PassesOverWhatCannotBeReadAndGoesOn)
     fs.addFile("c:", "z.mp3", 1'048'576);
     ASSERT_TRUE(run());
     EXPECT_EQ(sink.texts(), (Strings{"z.mp3", "b.mp3"}));
-    EXPECT_EQ(sink.keys(), (Strings{"k0", "k1"}));
     EXPECT_EQ(engine.RunningTotal(), 1.0f);
+    // Into the real list, the files passed over take no key.
+    ASSERT_TRUE(listEngine.RunScan("c:", query));
+    EXPECT_EQ(keysOf(realList), (Strings{"k0", "k1"}));
 }
 
 TEST_F(ScanEngineTest, AnUnopenableDriveAddsNothing)

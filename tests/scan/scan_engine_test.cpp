@@ -124,7 +124,7 @@ TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
             deleted = true;
         }
     });
-    ASSERT_TRUE(listEngine.RunScan("c:", query));
+    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::Drive("c:"), query));
     EXPECT_EQ(keysOf(realList), (Strings{"k1", "k2", "k3", "k4", "k5"}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(ScanEngineTest, PassesOverWhatCannotBeReadAndGoesOn)
     EXPECT_EQ(sink.texts(), (Strings{"z.mp3", "b.mp3"}));
     EXPECT_EQ(engine.RunningTotal(), 1.0f);
     // Into the real list, the files passed over take no key.
-    ASSERT_TRUE(listEngine.RunScan("c:", query));
+    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::Drive("c:"), query));
     EXPECT_EQ(keysOf(realList), (Strings{"k0", "k1"}));
 }
 

@@ -12,19 +12,4 @@ packages=(
   pulseaudio pulseaudio-utils
   dpkg-dev file lintian desktop-file-utils appstream
 )
-if [ -f "$(dirname "$0")/deps-extra.txt" ]; then
-  mapfile -t extra < <(grep -v '^#' "$(dirname "$0")/deps-extra.txt" | grep .)
-  packages+=("${extra[@]}")
-fi
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"

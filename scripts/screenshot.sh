@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 [ -x "$build/src/tunelode" ] || { echo "build $build/src/tunelode first" >&2; exit 1; }
-command -v xdotool >/dev/null && command -v openbox >/dev/null ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xdotool openbox >/dev/null
+scripts/install-missing.sh xdotool openbox imagemagick
 
 demo=$(mktemp -d /var/tmp/tunelode-demo.XXXXXX)
 trap 'rm -rf "$demo"' EXIT

@@ -8,23 +8,12 @@ build=$(realpath -m "${1:-build-win32}")
 
 # Wine plays MP3 and WMA through the 32-bit GStreamer plugins; the sound tests
 # encode their files with the host's and play to a PulseAudio server.
-packages=(cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth librsvg2-bin icoutils nsis
-  gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 gstreamer1.0-plugins-ugly:i386
-  gstreamer1.0-libav:i386 libpulse0:i386
-  gstreamer1.0-tools gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
-  pulseaudio pulseaudio-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh cmake g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xauth \
+  librsvg2-bin icoutils nsis \
+  gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 gstreamer1.0-plugins-ugly:i386 \
+  gstreamer1.0-libav:i386 libpulse0:i386 \
+  gstreamer1.0-tools gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav \
+  pulseaudio pulseaudio-utils
 
 # A Wine prefix of our own, beside the build.
 mkdir -p "$build"
@@ -40,18 +29,14 @@ fi
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w # the prefix is complete and its session has ended
 
-# The fixture drives exist before the test session starts: a running Wine
-# session keeps the drive list it started with.
-drives="$build/tests/win32/drives"
-for d in t u v w; do
-  mkdir -p "$drives/$d"
-  ln -sfn "$drives/$d" "$WINEPREFIX/dosdevices/$d:"
-done
 # Wine's own fonts (MS Sans Serif, Tahoma, Marlett for the caption buttons),
 # where this Wine build looks for them: the prefix's font folder.
 cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife*.fon "$WINEPREFIX/drive_c/windows/Fonts/" || true
 
-wineserver -p # one session for every test program, instead of one each
+# The fixture drives exist before the test session starts, since a running
+# session keeps the drive list it started with; the same script, as the tests'
+# setup, maps them again (and restarts the session only when they changed).
+sh tests/win32/map_fixture_drives.sh "$build/tests/win32/drives" tests/contract/make_tree.sh
 # Without a window manager, Wine's own window management keeps maximising
 # and message boxes working.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null

@@ -17,7 +17,7 @@ Main::Main(platform::Services& services)
     listView.onColumnClick([this](int column) { ListView1_ColumnClick(column); });
     listView.onMouseDown([this](int button, std::optional<std::size_t> rowUnder) {
         // A right press selects its row first: the menu's commands act on the row pressed.
-        if (button == platform::RightButton && rowUnder)
+        if (button == platform::MouseButton::Right && rowUnder)
             list_.select(rowUnder);
         ListView1_MouseDown(button);
     });

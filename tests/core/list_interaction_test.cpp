@@ -62,10 +62,10 @@ TEST_F(ListInteraction, ARightPressSelectsItsRowBeforeTheMenuOpens)
         std::optional<std::size_t> selectedAfter;
     };
     const Case cases[] = {
-        {platform::RightButton, 2, 2, 2},
-        {platform::RightButton, std::nullopt, 0, 0}, // below the last row: the selection stays
-        {platform::LeftButton, 1, std::nullopt, 0},  // the control's own business, not ours
-        {platform::MiddleButton, 1, std::nullopt, 0},
+        {platform::MouseButton::Right, 2, 2, 2},
+        {platform::MouseButton::Right, std::nullopt, 0, 0}, // below the last row: the selection stays
+        {platform::MouseButton::Left, 1, std::nullopt, 0},  // the control's own business, not ours
+        {platform::MouseButton::Middle, 1, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         h.list().select(0);

@@ -132,7 +132,8 @@ void CheckDelete(const Realisation& r)
 {
     // Read-only: refused, and read back as read-only.
     EXPECT_FALSE(r.files.deleteFile(At(r, "locked.mp3")));
-    EXPECT_EQ(r.files.attributes(At(r, "locked.mp3")).value_or(0) & platform::FileAttribute::ReadOnly, platform::FileAttribute::ReadOnly);
+    EXPECT_EQ(r.files.attributes(At(r, "locked.mp3")).value_or(0) & platform::FileAttribute::ReadOnly,
+              platform::FileAttribute::ReadOnly);
     // A link on the way: refused, its target's file untouched, and nothing
     // to read attributes from (so the user gets the general text).
     EXPECT_FALSE(r.files.deleteFile(At(r, "Swapped/target.mp3")));

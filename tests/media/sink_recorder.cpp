@@ -60,6 +60,8 @@ void SinkRecorder::takeArrived()
 {
     pending_ += parec_.readAllStandardOutput();
     const std::size_t whole = std::size_t(pending_.size()) / 2;
+    if (whole == 0)
+        return; // nothing whole yet; an empty buffer may have no data pointer at all
     const std::size_t old = samples_.size();
     samples_.resize(old + whole);
     std::memcpy(samples_.data() + old, pending_.constData(), whole * 2); // little-endian, as this machine

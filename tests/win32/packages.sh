@@ -9,7 +9,7 @@ name=tunelode-1.0-win32
 [ -f packages/$name.exe ] || { echo "FAIL: no installer"; exit 1; }
 listing=$(cmake -E tar tf packages/$name.zip | sort)
 [ "$listing" = "$(printf '%s\n' $name/README.txt $name/tunelode.exe)" ] || { echo "FAIL: zip holds $listing"; exit 1; }
-libraries=$("$objdump" -p src/platform/win32/tunelode.exe | sed -n 's/^\tDLL Name: //p' | tr A-Z a-z)
+libraries=$("$objdump" -p src/tunelode.exe | sed -n 's/^\tDLL Name: //p' | tr A-Z a-z)
 for library in $libraries; do
   case $library in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | winmm.dll | shell32.dll | advapi32.dll | msvcrt.dll) ;;

@@ -96,6 +96,26 @@ protected:
     {
         recorder_ = std::make_unique<WaveRecorder>();
         ASSERT_TRUE(recorder_->started()) << "no recording device: is the sound server up (PULSE_SERVER)?";
+        WarmUp();
+    }
+
+    // The first sound of a fresh Wine session can be lost while its audio
+    // paths start up: once per test program, a tone plays until it is heard.
+    void WarmUp()
+    {
+        static bool warm = false;
+        if (warm)
+            return;
+        warm = true;
+        const std::string path = SoundFiles() + "warm-up.wav";
+        if (!writeWavTone(path, 10000, 440))
+            return;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            MciPlayer player;
+            player.setFileName(path);
+            if (hears(440))
+                return;
+        }
     }
 
     double frequencyHeardFor(int ms)

@@ -111,9 +111,14 @@ protected:
         if (!writeWavTone(path, 10000, 440))
             return;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            MciPlayer player;
-            player.setFileName(path);
-            if (hears(440))
+            bool heard = false;
+            {
+                MciPlayer player;
+                player.setFileName(path);
+                heard = hears(440);
+            }
+            recorder_->keepRecording(1500); // the tone's tail passes before the test listens
+            if (heard)
                 return;
         }
     }

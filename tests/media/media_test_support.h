@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/qt_media_player.h"
+#include "tests/sound/watchdog.h"
 
 #include <QMediaPlayer>
 #include <QTemporaryDir>
@@ -73,40 +74,7 @@ private:
     QTemporaryDir dir_;
 };
 
-// Ends the whole test program with a message when it is still alive after
-// `limit`: a test that would otherwise hang (a blocked open never returns)
-// fails at once and says why.
-class Watchdog {
-public:
-    Watchdog(std::chrono::seconds limit, std::string what)
-        : thread_([this, limit, what = std::move(what)] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-                  std::fprintf(stderr, "Watchdog: %s (still running after %lld s)\n", what.c_str(),
-                               static_cast<long long>(limit.count()));
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
+using sound_test::Watchdog;
 
 // Whether a descriptor of this process refers to the file at `path`.
 inline bool isOpenHere(const std::string& path)

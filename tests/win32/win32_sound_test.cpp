@@ -7,6 +7,7 @@
 #include "platform/win32/mci_player.h"
 #include "tests/sound/audio_files.h"
 #include "tests/sound/tone_analysis.h"
+#include "tests/sound/watchdog.h"
 #include "tests/win32/gui_pilot.h"
 #include "tests/win32/wave_recorder.h"
 
@@ -37,38 +38,6 @@ std::string SoundFiles()
             c = '\\';
     return path;
 }
-
-// Ends the test program with a message when it is still alive after
-// `seconds`: a blocked call fails the test at once instead of hanging it.
-class Watchdog {
-public:
-    Watchdog(int seconds, const char* what)
-        : thread_([this, seconds, what] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-                  std::fprintf(stderr, "Watchdog: %s (still running after %d s)\n", what, seconds);
-                  std::fflush(stderr);
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
 
 BOOL CALLBACK NoteDialogOfThisProcess(HWND window, LPARAM found)
 {
@@ -226,7 +195,7 @@ TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrCompl
 
     MciPlayer player;
     {
-        const Watchdog watchdog(60, "the player blocked on a MIDI file");
+        const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a MIDI file");
         player.setFileName(path);
     }
     if (::midiOutGetNumDevs() > 0) {
@@ -250,7 +219,7 @@ TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
 {
     MciPlayer player;
     {
-        const Watchdog watchdog(60, "the player blocked on a FIFO");
+        const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a FIFO");
         player.setFileName(SoundFiles() + "fifo.wav");
     }
     const std::int64_t from = recorder_->now();

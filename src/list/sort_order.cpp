@@ -1,28 +1,26 @@
 #include "list/sort_order.h"
 
+#include "list/folder_order.h"
+#include "list/key_table.h"
 #include "text/folder_text.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 
 namespace tunelode::list {
 
 namespace {
 
-// What a sort compares for one row: 16 bytes of its key in two numbers,
-// from where the keys first differ (most comparisons end there), then the
-// whole key, then the row's place before the sort, so that equal keys keep
-// their order.
+// What a sort compares first for one item: 16 bytes of its key from where
+// all keys first differ (most comparisons end there), in two numbers.
 struct SortEntry {
     std::uint64_t head[2];
-    std::uint32_t key;
-    std::uint32_t row;
+    std::uint32_t item;
 };
 
-std::uint64_t KeyBytes(const std::string& key, std::size_t from)
+std::uint64_t KeyBytes(std::string_view key, std::size_t from)
 {
     std::uint64_t bytes = 0;
     for (std::size_t i = from; i < from + 8; ++i)
@@ -30,18 +28,100 @@ std::uint64_t KeyBytes(const std::string& key, std::size_t from)
     return bytes;
 }
 
-// Runs `work(begin, end)` over [0, count) in a few slices at once.
-template <class Work> void InSlices(std::size_t count, Work work)
+// The order of the items whose keys `keys` holds; equal keys keep the items'
+// order. Empty when stopped.
+std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, const std::atomic<bool>& stop)
 {
-    const std::size_t slices =
-        count < 20'000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::thread> helpers;
-    const std::size_t step = (count + slices - 1) / slices;
-    for (std::size_t begin = step; begin < count; begin += step)
-        helpers.emplace_back([&work, begin, step, count] { work(begin, std::min(count, begin + step)); });
-    work(0, std::min(count, step));
-    for (std::thread& helper : helpers)
-        helper.join();
+    const std::size_t count = keys.size();
+    // The bytes every key begins with decide nothing (names in numbered
+    // series share their beginnings).
+    std::size_t common = count == 0 ? 0 : keys[0].size();
+    for (std::size_t i = 1; i < count && common > 0; ++i)
+        common =
+            std::min(common, static_cast<std::size_t>(std::mismatch(keys[0].begin(), keys[0].begin() + common,
+                                                                    keys[i].begin(), keys[i].end())
+                                                          .first -
+                                                      keys[0].begin()));
+    std::vector<SortEntry> entries(count);
+    InSlices(count, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            entries[i] = {{KeyBytes(keys[i], common), KeyBytes(keys[i], common + 8)},
+                          static_cast<std::uint32_t>(i)};
+    });
+    const std::size_t rest = common + 16;
+    const auto before = [&](const SortEntry& a, const SortEntry& b) {
+        for (int part = 0; part < 2; ++part) {
+            if (a.head[part] != b.head[part])
+                return descending ? b.head[part] < a.head[part] : a.head[part] < b.head[part];
+        }
+        const std::string_view x = keys[a.item], y = keys[b.item];
+        const int order = x.size() > rest || y.size() > rest
+                              ? x.substr(std::min(rest, x.size())).compare(y.substr(std::min(rest, y.size())))
+                              : 0;
+        if (order != 0)
+            return descending ? order > 0 : order < 0;
+        return a.item < b.item;
+    };
+    std::vector<std::uint32_t> order(count);
+    SortAndMerge(entries, before, stop, order, [](const SortEntry& e) { return e.item; });
+    return order;
+}
+
+// Rows grouped by what they show in a column, groups numbered in the order
+// of their first rows.
+struct Groups {
+    std::vector<std::uint32_t> groupOf;
+    std::vector<std::uint32_t> firstRow;
+};
+
+template <class KeyOf> auto GroupRows(std::span<const FileList::Row* const> rows, KeyOf keyOf)
+{
+    using Key = decltype(keyOf(*rows[0]));
+    Groups groups;
+    groups.groupOf.resize(rows.size());
+    std::unordered_map<Key, std::uint32_t> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto [it, fresh] =
+            seen.try_emplace(keyOf(*rows[i]), static_cast<std::uint32_t>(groups.firstRow.size()));
+        if (fresh)
+            groups.firstRow.push_back(static_cast<std::uint32_t>(i));
+        groups.groupOf[i] = it->second;
+    }
+    return groups;
+}
+
+// The rows in the order of their groups, given the groups' order and which
+// of them have the same key as the one before; rows of equal keys keep
+// their order. A counting sort: one pass over the rows.
+std::vector<std::uint32_t> OrderOfGroupedRows(const std::vector<std::uint32_t>& groupOf,
+                                              const std::vector<std::uint32_t>& groupOrder,
+                                              const std::vector<bool>& sameAsBefore)
+{
+    std::vector<std::uint32_t> rank(groupOrder.size());
+    std::uint32_t ranks = 0;
+    for (std::size_t i = 0; i < groupOrder.size(); ++i) {
+        if (i == 0 || !sameAsBefore[i])
+            ++ranks;
+        rank[groupOrder[i]] = ranks - 1;
+    }
+    std::vector<std::uint32_t> start(ranks + 1, 0);
+    for (const std::uint32_t group : groupOf)
+        ++start[rank[group] + 1];
+    for (std::size_t r = 1; r <= ranks; ++r)
+        start[r] += start[r - 1];
+    std::vector<std::uint32_t> order(groupOf.size());
+    for (std::size_t row = 0; row < groupOf.size(); ++row)
+        order[start[rank[groupOf[row]]]++] = static_cast<std::uint32_t>(row);
+    return order;
+}
+
+// Which items of `order` have the same key as the one before them.
+std::vector<bool> SameAsBefore(const KeyTable& keys, const std::vector<std::uint32_t>& order)
+{
+    std::vector<bool> same(order.size(), false);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        same[i] = keys[order[i]] == keys[order[i - 1]];
+    return same;
 }
 
 } // namespace
@@ -49,82 +129,57 @@ template <class Work> void InSlices(std::size_t count, Work work)
 std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows, int column, bool descending,
                                      const platform::Collator& collator, const std::atomic<bool>& stop)
 {
-    // The key of each distinct cell text once: the rows of a folder share its
-    // text, and size texts repeat.
-    std::vector<std::string_view> texts;
-    std::vector<std::uint32_t> keyOf(rows.size());
-    std::vector<std::string> folderTexts;
+    if (rows.empty())
+        return {};
     if (column == 0) {
-        texts.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            texts.push_back(rows[i]->text);
-            keyOf[i] = static_cast<std::uint32_t>(i);
+        const KeyTable keys(
+            rows.size(), [&](std::size_t i) { return collator.sortKey(rows[i]->text); }, stop);
+        if (stop)
+            return {};
+        return OrderByKeys(keys, descending, stop);
+    }
+    // The key of each distinct cell text once: the rows of a folder share its
+    // folder, and size texts repeat.
+    std::vector<std::uint32_t> groupOf, groupOrder;
+    std::vector<bool> sameAsBefore;
+    if (column == 1) {
+        auto groups = GroupRows(rows, [](const FileList::Row& row) { return row.folder.get(); });
+        std::vector<const platform::Folder*> folders(groups.firstRow.size());
+        for (std::size_t g = 0; g < folders.size(); ++g)
+            folders[g] = rows[groups.firstRow[g]]->folder.get();
+        groups.firstRow = {};
+        groupOf = std::move(groups.groupOf);
+        if (collator.keysConcatenate()) {
+            FolderOrder order = OrderFolders(folders, descending, collator, stop);
+            groupOrder = std::move(order.order);
+            sameAsBefore = std::move(order.sameAsBefore);
+        } else {
+            const KeyTable keys(
+                folders.size(),
+                [&](std::size_t g) {
+                    return collator.sortKey(folders[g] ? text::FolderText(*folders[g]) : "");
+                },
+                stop);
+            if (stop)
+                return {};
+            groupOrder = OrderByKeys(keys, descending, stop);
+            sameAsBefore = SameAsBefore(keys, groupOrder);
         }
-    } else if (column == 1) {
-        std::unordered_map<const platform::Folder*, std::uint32_t> folders;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const platform::Folder* folder = rows[i]->folder.get();
-            auto [it, fresh] = folders.try_emplace(folder, static_cast<std::uint32_t>(folderTexts.size()));
-            if (fresh)
-                folderTexts.push_back(folder ? text::FolderText(*folder) : std::string());
-            keyOf[i] = it->second;
-        }
-        texts.assign(folderTexts.begin(), folderTexts.end());
     } else {
-        std::unordered_map<std::string_view, std::uint32_t> sizes;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            auto [it, fresh] = sizes.try_emplace(rows[i]->sizeText, static_cast<std::uint32_t>(texts.size()));
-            if (fresh)
-                texts.push_back(rows[i]->sizeText);
-            keyOf[i] = it->second;
-        }
+        auto groups =
+            GroupRows(rows, [](const FileList::Row& row) { return std::string_view(row.sizeText); });
+        const KeyTable keys(
+            groups.firstRow.size(),
+            [&](std::size_t g) { return collator.sortKey(rows[groups.firstRow[g]]->sizeText); }, stop);
+        if (stop)
+            return {};
+        groupOf = std::move(groups.groupOf);
+        groupOrder = OrderByKeys(keys, descending, stop);
+        sameAsBefore = SameAsBefore(keys, groupOrder);
     }
     if (stop)
         return {};
-    std::vector<std::string> keys(texts.size());
-    InSlices(texts.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i)
-            keys[i] = collator.sortKey(texts[i]);
-    });
-    texts = {};
-    folderTexts = {};
-    if (stop)
-        return {};
-
-    // The bytes every key begins with decide nothing (folder texts share long beginnings).
-    std::size_t common = keys.empty() ? 0 : keys.front().size();
-    for (const std::string& key : keys) {
-        std::size_t same = 0;
-        while (same < common && same < key.size() && key[same] == keys.front()[same])
-            ++same;
-        common = same;
-    }
-    std::vector<SortEntry> entries(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        entries[i] = {{KeyBytes(keys[keyOf[i]], common), KeyBytes(keys[keyOf[i]], common + 8)},
-                      keyOf[i],
-                      static_cast<std::uint32_t>(i)};
-    keyOf = {};
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        for (int part = 0; part < 2; ++part) {
-            if (a.head[part] != b.head[part])
-                return descending ? b.head[part] < a.head[part] : a.head[part] < b.head[part];
-        }
-        if (a.key != b.key) {
-            const int order = keys[a.key].compare(common, std::string::npos, keys[b.key], common);
-            if (order != 0)
-                return descending ? order > 0 : order < 0;
-        }
-        return a.row < b.row;
-    });
-    keys = {};
-    if (stop)
-        return {};
-
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].row;
-    return order;
+    return OrderOfGroupedRows(groupOf, groupOrder, sameAsBefore);
 }
 
 } // namespace tunelode::list

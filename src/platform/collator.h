@@ -11,6 +11,10 @@ class Collator {
 public:
     virtual ~Collator() = default;
     virtual std::string sortKey(std::string_view utf8) const = 0;
+    // True when the key of two UTF-8 texts one after the other is their keys
+    // one after the other: texts joined from shared parts (folder paths) can
+    // then be compared part by part.
+    virtual bool keysConcatenate() const { return false; }
 };
 
 } // namespace tunelode::platform

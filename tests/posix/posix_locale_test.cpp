@@ -1,5 +1,6 @@
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/user_number_locale.h"
+#include "text/utf8_text.h"
 
 #include "tests/posix/temp_folder.h"
 
@@ -10,7 +11,9 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 // glibc keeps the folder list of each newlocale() made under LOCPATH for the
 // life of the process; a leak checker must not count it against these tests.
@@ -30,6 +33,63 @@ TEST(PosixCollator, OrdersIgnoringCaseInTheCLocale)
     EXPECT_EQ(key("ROCK.MP3"), key("rock.mp3"));
     EXPECT_EQ(key("\xc3\x89t\xc3\xa9"), key("\xc3\xa9T\xc3\x89")); // "Été", "éTÉ"
     EXPECT_EQ(key("caf\xe9"), key("CAF\xef\xbf\xbd"));             // a stray byte is U+FFFD
+}
+
+// Texts of every kind: ASCII with capitals, controls and NUL, accented
+// Latin, Greek, CJK, four-byte code points, U+FFFD, stray and cut bytes.
+std::vector<std::string> GeneratedTexts()
+{
+    const std::vector<std::string> pieces = {"a",
+                                             "Z",
+                                             "0",
+                                             " ",
+                                             "\\",
+                                             "~",
+                                             "\x01",
+                                             std::string(1, '\0'),
+                                             "\x7f",
+                                             "\xc3\x89",
+                                             "\xc3\xa9",
+                                             "\xc3\x9f",
+                                             "\xce\xa3",
+                                             "\xcf\x82",
+                                             "\xe4\xb8\xad",
+                                             "\xef\xbf\xbd",
+                                             "\xf0\x9f\x8e\xb5",
+                                             "\xff",
+                                             "\xc3",
+                                             "\xe4\xb8",
+                                             "\xed\xa0\x80",
+                                             "\xc0\xaf",
+                                             "\xc4\xb0",
+                                             "\xe1\xba\x9e",
+                                             "\xf4\x8f\xbf\xbf"};
+    std::mt19937 random(3);
+    std::vector<std::string> texts = {""};
+    for (int i = 0; i < 20'000; ++i) {
+        std::string text;
+        for (std::size_t n = random() % 12; n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(PosixCollator, CodePointLocalesGiveTheKeysOfWcsxfrmWithoutIt)
+{
+    const std::vector<std::string> texts = GeneratedTexts();
+    for (const char* name : {"C", "C.UTF-8", "POSIX"}) {
+        const PosixCollator collator(name);
+        EXPECT_TRUE(collator.keysConcatenate()) << name;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_EQ(collator.sortKey(texts[i]), collator.transformedKey(texts[i])) << name << " text " << i;
+            // Parts that are whole UTF-8 key one after the other.
+            const std::string a = text::DisplayText(texts[i]),
+                              b = text::DisplayText(texts[(i * 7) % texts.size()]);
+            ASSERT_EQ(collator.sortKey(a + b), collator.sortKey(a) + collator.sortKey(b))
+                << name << " text " << i;
+        }
+    }
 }
 
 TEST(PosixCollator, FallsBackWhenTheLocaleIsMissing)
@@ -137,6 +197,7 @@ TEST_F(GermanLocaleTest, CollationPlacesUmlautsWithTheirLetters)
     EXPECT_LT(collator.sortKey("apfel"), collator.sortKey("\xc3\x84pfel"));
     EXPECT_LT(collator.sortKey("\xc3\x84pfel"), collator.sortKey("birne"));
     EXPECT_EQ(collator.sortKey("\xc3\x84PFEL"), collator.sortKey("\xc3\xa4pfel"));
+    EXPECT_FALSE(collator.keysConcatenate()); // its keys hold several levels
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_window.h"
@@ -192,7 +193,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    qt::QtPlatform toolkit(qtArgc, argv);
+    posix::PosixFileOpener opener;
+    qt::QtPlatform toolkit(qtArgc, argv, opener);
     if (session)
         return Session(toolkit, root);
 

@@ -16,6 +16,8 @@
 
 #include "actions/play_file.h"
 #include "bench/bench_support.h"
+#include "platform/posix/posix_drive_catalog.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/sound/audio_files.h"
 
@@ -69,7 +71,11 @@ void Idle(int ms)
 // One round in this process: prints "PLAY_MS STALL_MS IDLE_STALL_MS".
 int Round(int argc, char** argv, const std::string& song)
 {
-    qt::QtPlatform toolkit(argc, argv);
+    posix::PosixFileOpener opener;
+    qt::QtPlatform toolkit(argc, argv, opener);
+    const std::size_t slash = song.rfind('/');
+    const platform::FileLocation file{posix::DriveOnFolder('c', song.substr(0, slash)).value(),
+                                      song.substr(slash + 1)};
     // The program already shows windows when Play is pressed: fonts and
     // styles are loaded.
     QWidget shown;
@@ -83,7 +89,7 @@ int Round(int argc, char** argv, const std::string& song)
     handler.start();
     actions::PlayFile player(toolkit.windows(), "C:\\song.wav");
     player.Show();
-    player.Play("song.wav", song);
+    player.Play("song.wav", file);
     const double playMs = double(handler.nsecsElapsed()) / 1e6;
     const double stall = LongestStall(1500);
     std::printf("%.1f %.1f %.1f\n", playMs, stall, idleStall);

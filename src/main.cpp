@@ -6,6 +6,7 @@
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/user_number_locale.h"
 #include "platform/qt/command_line.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qt::noDisplayMessage);
         return 1;
     }
-    qt::QtPlatform toolkit(argc, argv);
+    posix::PosixFileOpener opener;
+    qt::QtPlatform toolkit(argc, argv, opener);
     if (const auto status = qt::rejectUnknownOptions(program))
         return *status;
     posix::PosixFileSystem fileSystem;

@@ -20,10 +20,10 @@ void PlayFile::Form_Load(const std::string& selectedPath)
 
 void PlayFile::Show() { window_->show(); }
 
-void PlayFile::Play(const std::string& text, const std::string& nativePath)
+void PlayFile::Play(const std::string& text, const platform::FileLocation& file)
 {
     window_->label("Playing").setText("Now playing " + text);
-    window_->mediaPlayer("Player").setFileName(nativePath);
+    window_->mediaPlayer("Player").setFileName(file);
 }
 
 void PlayFile::cmdReplay_Click()

@@ -20,8 +20,8 @@ public:
 
     bool isOpen() const { return open_; }
     void Show();
-    // Plays the file at `nativePath`, naming it by its display text.
-    void Play(const std::string& text, const std::string& nativePath);
+    // Plays the file at `file`, naming it by its display text.
+    void Play(const std::string& text, const platform::FileLocation& file);
 
     void Form_Load(const std::string& selectedPath);
     void cmdReplay_Click();

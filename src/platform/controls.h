@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_location.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -37,14 +39,15 @@ public:
     virtual std::string currentText() const = 0;
 };
 
-// A media player component. Writing the file name opens that file and plays
-// it from the start, also when it is the name it already holds; reading gives
-// the name last written. Playback ends when the component is destroyed.
+// A media player component. Writing the file's location opens that file and
+// plays it from the start, also when it is the file it already holds; reading
+// gives the location last written. Playback ends when the component is
+// destroyed.
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
-    virtual void setFileName(const std::string& nativePath) = 0;
-    virtual std::string fileName() const = 0;
+    virtual void setFileName(const FileLocation& file) = 0;
+    virtual FileLocation fileName() const = 0;
 };
 
 } // namespace tunelode::platform

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/drive_catalog.h"
+#include "platform/file_location.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace tunelode::platform {
 
@@ -19,14 +18,6 @@ struct FileAttribute {
         Directory = 16,
         Archive = 32,
     };
-};
-
-// Where a listed file lies: the drive whose walk listed it, and its native
-// path below that drive's root, names joined by the native separator
-// ("Music/a.mp3", "Music\a.mp3"). Never built from a display text.
-struct FileLocation {
-    DriveEntry drive;
-    std::string below;
 };
 
 // Acting on one listed file. The file is reached from its drive's root

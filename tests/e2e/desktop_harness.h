@@ -6,6 +6,7 @@
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -98,7 +99,8 @@ struct DesktopHarness {
 
     QTemporaryDir folder{QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG")) +
                          QStringLiteral("/drive-XXXXXX")};
-    qt::QtWindowFactory windows;
+    posix::PosixFileOpener opener;
+    qt::QtWindowFactory windows{opener};
     qt::QtMessageBoxes messages;
     posix::IniSettingsStore settingsFile{qt::UserSettingsFolder()};
     platform::MemoryFallbackSettings settings{settingsFile};

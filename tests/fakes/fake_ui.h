@@ -74,14 +74,14 @@ public:
 
 class FakeMediaPlayer : public platform::MediaPlayer {
 public:
-    void setFileName(const std::string& path) override
+    void setFileName(const platform::FileLocation& file) override
     {
-        fileName_ = path;
-        writes_.push_back(path);
+        fileName_ = file;
+        writes_.push_back(file.drive.root + file.below);
     }
-    std::string fileName() const override { return fileName_; }
-    std::string fileName_;
-    std::vector<std::string> writes_; // every write starts playback from the beginning
+    platform::FileLocation fileName() const override { return fileName_; }
+    platform::FileLocation fileName_;
+    std::vector<std::string> writes_; // root and path of every write; each starts playback from the beginning
 };
 
 // A window that records what the logic does to it. Modal showing runs the

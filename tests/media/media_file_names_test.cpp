@@ -3,9 +3,12 @@
 #include "tests/media/audio_fixtures.h"
 #include "tests/media/media_test_support.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -43,12 +46,11 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
         ASSERT_TRUE(files[i].write(folder.path(files[i].name), static_cast<int>(lengthOf(i))))
             << files[i].name;
 
-    qt::QtMediaPlayer player;
+    qt::QtMediaPlayer player(programFiles());
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].name);
-        const std::string path = folder.path(files[i].name);
-        player.setFileName(path);
-        EXPECT_EQ(player.fileName(), path);
+        player.setFileName(folder.location(files[i].name));
+        EXPECT_EQ(player.fileName().below, files[i].name);
         // MP3 lengths come in whole 36 ms frames.
         EXPECT_TRUE(eventually([&] {
             const QMediaPlayer& backend = backendOf(player);
@@ -58,11 +60,45 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
     }
 }
 
+// Twenty folders of 250 characters: far beyond the longest path the system
+// takes at once, so the file is reached one folder at a time.
+TEST(QtMediaPlayer, PlaysAFileBeyondTheLongestPath)
+{
+    ScratchFolder folder;
+    ASSERT_TRUE(writeWav(folder.path("deep.wav"), 3000));
+    const std::string name(250, 'f');
+    std::string below;
+    const int top = ::open(folder.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int deepest = ::dup(top);
+    for (int level = 0; level < 20; ++level) {
+        ASSERT_EQ(::mkdirat(deepest, name.c_str(), 0755), 0);
+        const int next = ::openat(deepest, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(deepest);
+        deepest = next;
+        below += name + "/";
+    }
+    ASSERT_EQ(::renameat(top, "deep.wav", deepest, "deep.wav"), 0);
+    ::close(deepest);
+    ::close(top);
+    ASSERT_GT(folder.root().size() + below.size(), 5000u);
+
+    qt::QtMediaPlayer player(programFiles());
+    player.setFileName(folder.location(below + "deep.wav"));
+    EXPECT_TRUE(eventually([&] {
+        const QMediaPlayer& backend = backendOf(player);
+        return playingAtLeast(backend, 500) && std::abs(backend.duration() - 3000) < 100;
+    })) << describe(backendOf(player));
+    // Too deep for a removal by whole paths.
+    EXPECT_EQ(std::system(("rm -rf '" + folder.path(name) + "'").c_str()), 0);
+}
+
 TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
 {
     ScratchFolder folder;
     const std::string good = folder.path("good.wav");
     ASSERT_TRUE(writeWav(good, 10000));
+    // A folder on the way that is a link, to a folder that holds the file.
+    std::filesystem::create_directory_symlink(folder.root(), folder.path("linked"));
     ASSERT_TRUE(writeBytes(folder.path("empty.mp3"), ""));
     ASSERT_TRUE(writeBytes(folder.path("words.mp3"), "not a song at all\n"));
     ASSERT_TRUE(writeBytes(folder.path("cut.wav"), "RIFF\x24\x00\x01\x00WAVEfmt "));
@@ -73,13 +109,13 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
     std::filesystem::create_symlink(good, folder.path("link.wav"));
     const Watchdog watchdog(std::chrono::seconds(120), "the player blocked on a file it cannot play");
 
-    qt::QtMediaPlayer player;
-    for (const std::string name : {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav",
-                                   "words\xE9.wma", "folder.wav", "fifo.wav", "link.wav"}) {
+    qt::QtMediaPlayer player(programFiles());
+    for (const std::string name :
+         {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav", "words\xE9.wma", "folder.wav",
+          "fifo.wav", "link.wav", "linked/good.wav"}) {
         SCOPED_TRACE(name);
-        const std::string path = folder.path(name);
-        player.setFileName(path);
-        EXPECT_EQ(player.fileName(), path);
+        player.setFileName(folder.location(name));
+        EXPECT_EQ(player.fileName().below, name);
         EXPECT_TRUE(eventually([&] {
             const auto status = backendOf(player).mediaStatus();
             return status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
@@ -87,7 +123,7 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
             << backendOf(player).mediaStatus();
         EXPECT_EQ(backendOf(player).position(), 0);
 
-        player.setFileName(good);
+        player.setFileName(folder.location("good.wav"));
         EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
     }
 }

@@ -82,11 +82,10 @@ class FormatHeard : public Hearing, public ::testing::WithParamInterface<Tone> {
 TEST_P(FormatHeard, AtItsFrequency)
 {
     const Tone& tone = GetParam();
-    const std::string path = folder_.path(tone.file);
-    ASSERT_TRUE(tone.write(path, 4000));
+    ASSERT_TRUE(tone.write(folder_.path(tone.file), 4000));
 
-    qt::QtMediaPlayer player;
-    player.setFileName(path);
+    qt::QtMediaPlayer player(programFiles());
+    player.setFileName(folder_.location(tone.file));
     ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 300); }))
         << describe(backendOf(player));
     const double heard = frequencyHeardFor(1500);
@@ -125,7 +124,7 @@ protected:
         widgetOf(player)->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
-    qt::QtWindowFactory windows_;
+    qt::QtWindowFactory windows_{programFiles()};
 };
 
 TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
@@ -138,7 +137,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 
     actions::PlayFile player(windows_, first.fullPath());
     player.Show();
-    player.Play(first.text, first.nativePath());
+    player.Play(first.text, folder_.location(first.text));
     EXPECT_TRUE(hears(330)) << "the opening of the first file";
     EXPECT_TRUE(hears(440)) << "the rest of the first file";
 
@@ -146,7 +145,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     EXPECT_TRUE(hears(330)) << "Replay: the opening again";
     EXPECT_TRUE(hears(440));
 
-    player.Play(second.text, second.nativePath());
+    player.Play(second.text, folder_.location(second.text));
     EXPECT_TRUE(hears(660)) << "Play on another row: the other file";
 
     const double silentAfter = secondsToSilence([&] { click(player, "cmdStop"); });
@@ -161,7 +160,7 @@ TEST_F(WindowHeard, CloseBoxSilences)
     const list::FileList::Row song = row("song.wav");
     actions::PlayFile player(windows_, song.fullPath());
     player.Show();
-    player.Play(song.text, song.nativePath());
+    player.Play(song.text, folder_.location(song.text));
     ASSERT_TRUE(hears(440));
 
     const double silentAfter = secondsToSilence([&] { widgetOf(player)->close(); });

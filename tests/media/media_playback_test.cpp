@@ -22,15 +22,15 @@ TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
 {
     const Format& format = GetParam();
     ScratchFolder folder;
-    const std::string path = folder.path(std::string("song.") + format.extension);
-    const bool written = format.write(path, 10000);
+    const std::string name = std::string("song.") + format.extension;
+    const bool written = format.write(folder.path(name), 10000);
     if (!written && format.missingTool)
         GTEST_SKIP() << "cannot make a ." << format.extension << " file here: " << format.missingTool;
     ASSERT_TRUE(written);
 
-    qt::QtMediaPlayer player;
-    player.setFileName(path);
-    EXPECT_EQ(player.fileName(), path);
+    qt::QtMediaPlayer player(programFiles());
+    player.setFileName(folder.location(name));
+    EXPECT_EQ(player.fileName().below, name);
     ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); }))
         << describe(backendOf(player));
 
@@ -40,7 +40,7 @@ TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
     EXPECT_LT(backendOf(player).position(), 2000);
     EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1000); }))
         << describe(backendOf(player));
-    EXPECT_EQ(player.fileName(), path);
+    EXPECT_EQ(player.fileName().below, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayback,
@@ -53,18 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayback,
 TEST(QtMediaPlayer, SameNameAfterTheEndPlaysAgain)
 {
     ScratchFolder folder;
-    const std::string path = folder.path("short.wav");
-    ASSERT_TRUE(writeWav(path, 1500));
+    ASSERT_TRUE(writeWav(folder.path("short.wav"), 1500));
 
-    qt::QtMediaPlayer player;
-    player.setFileName(path);
+    qt::QtMediaPlayer player(programFiles());
+    player.setFileName(folder.location("short.wav"));
     ASSERT_TRUE(eventually([&] { return backendOf(player).mediaStatus() == QMediaPlayer::EndOfMedia; }));
 
     player.setFileName(player.fileName());
     EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
 }
 
-// Covers both ways of opening: by URL, and by bytes for a name that is not text.
+// A name that is text and one that is not: the file is closed either way.
 TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
 {
     for (const std::string name : {"plain.wav", "caf\xE9.wav"}) {
@@ -73,8 +72,8 @@ TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
         const std::string path = folder.path(name);
         ASSERT_TRUE(writeWav(path, 10000));
 
-        auto player = std::make_unique<qt::QtMediaPlayer>();
-        player->setFileName(path);
+        auto player = std::make_unique<qt::QtMediaPlayer>(programFiles());
+        player->setFileName(folder.location(name));
         ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(*player), 500); }));
         EXPECT_TRUE(isOpenHere(path));
 

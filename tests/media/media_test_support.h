@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/posix/posix_drive_catalog.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/qt/qt_media_player.h"
 #include "tests/sound/watchdog.h"
 
@@ -69,12 +71,25 @@ public:
     std::string root() const { return QFile::encodeName(dir_.path()).toStdString(); }
     // A name inside the folder, as native bytes.
     std::string path(const std::string& name) const { return root() + "/" + name; }
+    // A file below the folder ("a.wav", "Music/a.wav") as a scan of a drive
+    // on the folder lists it.
+    platform::FileLocation location(const std::string& below) const
+    {
+        return {posix::DriveOnFolder('c', root()).value(), below};
+    }
 
 private:
     QTemporaryDir dir_;
 };
 
 using sound_test::Watchdog;
+
+// The program's own opener: a player reaches files as the program's does.
+inline platform::FileOpener& programFiles()
+{
+    static posix::PosixFileOpener opener;
+    return opener;
+}
 
 // Whether a descriptor of this process refers to the file at `path`.
 inline bool isOpenHere(const std::string& path)

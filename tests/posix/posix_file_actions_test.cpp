@@ -1,6 +1,7 @@
 #include "platform/posix/drive_path.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_actions.h"
+#include "platform/posix/posix_file_opener.h"
 
 #include "tests/posix/temp_folder.h"
 
@@ -43,6 +44,13 @@ int InMountNamespace(const std::function<int()>& body)
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+// Whether the player's opener reaches the file, as a regular file to read.
+bool Opens(const platform::FileLocation& file)
+{
+    const UniqueFd opened(PosixFileOpener().openForReading(file));
+    return bool(opened);
 }
 
 class PosixFileActionsTest : public ::testing::Test {
@@ -120,7 +128,7 @@ TEST_F(PosixFileActionsTest, AFolderSwappedForALinkLeadsNowhere)
 
         EXPECT_FALSE(actions.deleteFile(at("Music/Rock/a.mp3")));
         EXPECT_EQ(actions.attributes(at("Music/Rock/a.mp3")), std::nullopt); // so: the general text
-        EXPECT_FALSE(OpenRegularFile(drive, "Music/Rock/a.mp3"));
+        EXPECT_FALSE(Opens(at("Music/Rock/a.mp3")));
         EXPECT_TRUE(Exists(elsewhere / "a.mp3"));
         EXPECT_TRUE(Exists(elsewhere / "Rock/a.mp3"));
         EXPECT_TRUE(Exists(root / swapped + ".old"));
@@ -136,7 +144,7 @@ TEST_F(PosixFileActionsTest, PathsThatCannotNameAFileLeadNowhere)
     root.writeFile("Music/a.mp3", 3);
     for (const char* below : {"", "Music/", "Music//a.mp3", "/Music/a.mp3", "Music/a.mp3/"}) {
         EXPECT_FALSE(actions.deleteFile(at(below))) << below;
-        EXPECT_FALSE(OpenRegularFile(drive, below)) << below;
+        EXPECT_FALSE(Opens(at(below))) << below;
     }
     EXPECT_TRUE(Exists(root / "Music/a.mp3"));
 }
@@ -157,7 +165,7 @@ TEST_F(PosixFileActionsTest, ReachesFilesBeyondTheLongestPathTheSystemTakes)
     ::close(::openat(fd, "deep.mp3", O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     ASSERT_GT((root / below).size(), 5000u);
 
-    EXPECT_TRUE(OpenRegularFile(drive, below + "deep.mp3")); // what the player opens
+    EXPECT_TRUE(Opens(at(below + "deep.mp3")));
     EXPECT_EQ(actions.attributes(at(below + "deep.mp3")), 0u);
     EXPECT_TRUE(actions.deleteFile(at(below + "deep.mp3")));
     struct stat st {};
@@ -174,12 +182,12 @@ TEST_F(PosixFileActionsTest, OpensOnlyRegularFilesAndNeverBlocks)
     ASSERT_EQ(::symlink("song.mp3", (root / "link.mp3").c_str()), 0);
     root.makeFolder("folder.mp3");
 
-    const UniqueFd song = OpenRegularFile(drive, "song.mp3");
+    const UniqueFd song(PosixFileOpener().openForReading(at("song.mp3")));
     ASSERT_TRUE(song);
     char bytes[4] = {};
     EXPECT_EQ(::read(song.get(), bytes, sizeof bytes), 3);
     for (const char* other : {"pipe.mp3", "link.mp3", "folder.mp3", "absent.mp3"}) {
-        EXPECT_FALSE(OpenRegularFile(drive, other)) << other;
+        EXPECT_FALSE(Opens(at(other))) << other;
     }
 }
 
@@ -199,7 +207,7 @@ TEST_F(PosixFileActionsTest, NeverCrossesIntoAnotherMountNorTakesAnotherForTheDr
         if (::mount(elsewhere.path().c_str(), (root / "Music").c_str(), nullptr, MS_BIND, nullptr) != 0) {
             return 77;
         }
-        const bool crossed = actions.deleteFile(at("Music/a.mp3")) || OpenRegularFile(drive, "Music/a.mp3");
+        const bool crossed = actions.deleteFile(at("Music/a.mp3")) || Opens(at("Music/a.mp3"));
         // A drive listed while a file system was mounted, then unmounted and replaced.
         if (::mount("none", (root / "Mounted").c_str(), "tmpfs", 0, nullptr) != 0) {
             return 77;
@@ -209,7 +217,7 @@ TEST_F(PosixFileActionsTest, NeverCrossesIntoAnotherMountNorTakesAnotherForTheDr
             ::mount(elsewhere.path().c_str(), (root / "Mounted").c_str(), nullptr, MS_BIND, nullptr) != 0) {
             return 2;
         }
-        const bool swapped = actions.deleteFile({mounted, "a.mp3"}) || OpenRegularFile(mounted, "a.mp3");
+        const bool swapped = actions.deleteFile({mounted, "a.mp3"}) || Opens({mounted, "a.mp3"});
         return crossed || swapped || !Exists(elsewhere / "Music/a.mp3") || !Exists(elsewhere / "a.mp3") ? 1
                                                                                                         : 0;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_opener.h"
 #include "platform/qt/qt_window.h"
 
 #include <QTimer>
@@ -10,6 +11,16 @@
 #include <gtest/gtest.h>
 
 namespace tunelode::standin {
+
+// Opens no file: for windows whose players are never meant to play.
+inline platform::FileOpener& noFiles()
+{
+    struct NoFiles : platform::FileOpener {
+        int openForReading(const platform::FileLocation&) override { return -1; }
+    };
+    static NoFiles opener;
+    return opener;
+}
 
 // The widget a layout control was built as, found by its layout name.
 template <typename T> T* child(const qt::QtWindow& window, const char* name)

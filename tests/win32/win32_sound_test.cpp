@@ -4,6 +4,7 @@
 // tone each file holds, and for silence after Stop. MP3 and WMA need Debian's
 // 32-bit GStreamer plugins. The build makes the files that come from outside
 // on the host (make_sound_files.sh); the rest are written here.
+#include "platform/win32/extended_path.h"
 #include "platform/win32/mci_player.h"
 #include "tests/sound/audio_files.h"
 #include "tests/sound/tone_analysis.h"
@@ -37,6 +38,12 @@ std::string SoundFiles()
         if (c == '/')
             c = '\\';
     return path;
+}
+
+// A file of that folder as a scan of drive Z: lists it.
+platform::FileLocation SoundFile(const std::string& name)
+{
+    return {{"z:", "Z:\\"}, SoundFiles().substr(3) + name};
 }
 
 BOOL CALLBACK NoteDialogOfThisProcess(HWND window, LPARAM found)
@@ -83,7 +90,7 @@ protected:
             bool heard = false;
             {
                 MciPlayer player;
-                player.setFileName(path);
+                player.setFileName(SoundFile("warm-up.wav"));
                 heard = hears(440);
             }
             recorder_->keepRecording(1500); // the tone's tail passes before the test listens
@@ -145,7 +152,7 @@ TEST_P(FormatHeard, AtItsFrequency)
     ASSERT_TRUE(::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) << path;
 
     MciPlayer player;
-    player.setFileName(path);
+    player.setFileName(SoundFile(tone.file));
     ASSERT_TRUE(hears(tone.frequency)) << "nothing heard near " << tone.frequency << " Hz";
     const double heard = frequencyHeardFor(1500);
     std::cout << tone.file << ": heard " << heard << " Hz, expected " << tone.frequency << " Hz\n";
@@ -170,7 +177,7 @@ TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
     ASSERT_TRUE(writeWavTone(second, 10000, 660));
 
     MciPlayer player;
-    player.setFileName(first);
+    player.setFileName(SoundFile("first.wav"));
     EXPECT_TRUE(hears(330)) << "the opening of the first file";
     EXPECT_TRUE(hears(440)) << "the rest of the first file";
 
@@ -178,7 +185,7 @@ TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
     EXPECT_TRUE(hears(330)) << "Replay: the opening again";
     EXPECT_TRUE(hears(440));
 
-    player.setFileName(second);
+    player.setFileName(SoundFile("second.wav"));
     EXPECT_TRUE(hears(660)) << "another file";
 
     const double silentAfter = secondsToSilence([&] { player.release(); });
@@ -196,7 +203,7 @@ TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrCompl
     MciPlayer player;
     {
         const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a MIDI file");
-        player.setFileName(path);
+        player.setFileName(SoundFile("c5.mid"));
     }
     if (::midiOutGetNumDevs() > 0) {
         EXPECT_TRUE(hears(key72Frequency));
@@ -209,7 +216,7 @@ TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrCompl
     EXPECT_FALSE(ShowsADialog());
 
     ASSERT_TRUE(writeWav(SoundFiles() + "after.wav", 4000));
-    player.setFileName(SoundFiles() + "after.wav");
+    player.setFileName(SoundFile("after.wav"));
     EXPECT_TRUE(hears(440)) << "the next file plays";
 }
 
@@ -220,15 +227,56 @@ TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
     MciPlayer player;
     {
         const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a FIFO");
-        player.setFileName(SoundFiles() + "fifo.wav");
+        player.setFileName(SoundFile("fifo.wav"));
     }
     const std::int64_t from = recorder_->now();
     recorder_->keepRecording(1000);
     EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
     EXPECT_FALSE(ShowsADialog());
 
-    player.setFileName(SoundFiles() + "tone.wav");
+    player.setFileName(SoundFile("tone.wav"));
     EXPECT_TRUE(hears(440)) << "the next file plays";
+}
+
+// Deeper than MAX_PATH, which MCI cannot take as a name.
+TEST_F(MciHeard, PlaysAFileBeyondMaxPath)
+{
+    const std::string tone = SoundFiles() + "deep.wav";
+    ASSERT_TRUE(writeWavTone(tone, 10000, 550));
+    std::string below = SoundFiles().substr(3);
+    for (int level = 0; level < 3; ++level) {
+        below += std::string(100, 'd') + "\\";
+        ::CreateDirectoryW(ExtendedPath("Z:\\" + below).c_str(), nullptr);
+    }
+    below += "deep.wav";
+    ASSERT_GT(below.size(), std::size_t(MAX_PATH));
+    ASSERT_TRUE(::MoveFileExW(ExtendedPath(tone).c_str(), ExtendedPath("Z:\\" + below).c_str(),
+                              MOVEFILE_REPLACE_EXISTING));
+
+    MciPlayer player;
+    player.setFileName({{"z:", "Z:\\"}, below});
+    EXPECT_TRUE(hears(550));
+}
+
+// V:\link leads to V:\real: a file there plays by its real path only.
+TEST_F(MciHeard, AFolderLinkOnTheWayIsNeverFollowed)
+{
+    ASSERT_TRUE(writeWavTone("V:\\real\\linked.wav", 10000, 550));
+    const platform::DriveEntry drive{"v:", "V:\\"};
+    MciPlayer player;
+    {
+        const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a linked folder");
+        player.setFileName({drive, "link\\linked.wav"});
+    }
+    const std::int64_t from = recorder_->now();
+    recorder_->keepRecording(1000);
+    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+    EXPECT_FALSE(ShowsADialog());
+
+    player.setFileName({drive, "real\\linked.wav"});
+    EXPECT_TRUE(hears(550)) << "the same file by its real path";
+    player.release();
+    ::DeleteFileW(L"V:\\real\\linked.wav");
 }
 
 } // namespace

@@ -13,12 +13,15 @@ class MediaPlayerSlot : public platform::MediaPlayer {
 public:
     explicit MediaPlayerSlot(std::unique_ptr<platform::MediaPlayer> player) : player_(std::move(player)) {}
 
-    void setFileName(const std::string& nativePath) override
+    void setFileName(const platform::FileLocation& file) override
     {
         if (player_)
-            player_->setFileName(nativePath);
+            player_->setFileName(file);
     }
-    std::string fileName() const override { return player_ ? player_->fileName() : std::string(); }
+    platform::FileLocation fileName() const override
+    {
+        return player_ ? player_->fileName() : platform::FileLocation();
+    }
 
     void destroyPlayer() { player_.reset(); }
 

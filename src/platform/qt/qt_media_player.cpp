@@ -4,8 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tunelode::qt {
@@ -16,11 +14,14 @@ namespace {
 constexpr int restartsAfterFalseEnd = 2;
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer(QObject* parent) : QObject(parent), output_(this) {}
-
-void QtMediaPlayer::setFileName(const std::string& nativePath)
+QtMediaPlayer::QtMediaPlayer(platform::FileOpener& files, QObject* parent)
+    : QObject(parent), files_(files), output_(this)
 {
-    fileName_ = nativePath;
+}
+
+void QtMediaPlayer::setFileName(const platform::FileLocation& file)
+{
+    file_ = file;
     restartsLeft_ = restartsAfterFalseEnd;
     start();
 }
@@ -38,7 +39,7 @@ void QtMediaPlayer::start()
     // Queued: the handler may destroy the player that sent the signal.
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::restartIfEndedUnplayed,
             Qt::QueuedConnection);
-    open(fileName_);
+    open();
     player_->play();
 }
 
@@ -54,27 +55,24 @@ void QtMediaPlayer::restartIfEndedUnplayed()
     start();
 }
 
-std::string QtMediaPlayer::fileName() const { return fileName_; }
+platform::FileLocation QtMediaPlayer::fileName() const { return file_; }
 
-// The player reads the file through a descriptor opened here, never by
-// name: the open neither blocks (a FIFO would wait for a writer) nor follows a
-// link, and anything but a regular file is left unplayed. The name still
-// hints at the format.
-void QtMediaPlayer::open(const std::string& nativePath)
+// The player reads the file through the descriptor the opener gives, never by
+// name; with none, nothing plays. The path still hints at the format.
+void QtMediaPlayer::open()
 {
-    const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = files_.openForReading(file_);
     if (descriptor < 0)
         return;
-    struct stat status {};
     auto file = std::make_unique<QFile>();
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return;
     }
     openedFile_ = std::move(file);
+    const std::string path = file_.drive.root + file_.below;
     player_->setSourceDevice(openedFile_.get(),
-                             QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(nativePath))));
+                             QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 } // namespace tunelode::qt

@@ -2,7 +2,8 @@
 
 namespace tunelode::qt {
 
-QtPlatform::QtPlatform(int& argc, char** argv) : application_(argc, argv)
+QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files)
+    : application_(argc, argv), windows_(files)
 {
     displayStart_.reset(); // the display answered
     // Windows come and go (the scan dialog closes before the main window

@@ -15,12 +15,13 @@
 namespace tunelode::qt {
 
 // The Qt application and one of each Qt service, for the program's main();
-// the settings are a file of the user's (UserSettingsFolder()).
+// the settings are a file of the user's (UserSettingsFolder()), and the
+// player opens files with `files`.
 // Construct it only when displayAvailable() says so; a display that still
 // cannot be used ends the process with the same one line (DisplayStartGuard).
 class QtPlatform {
 public:
-    QtPlatform(int& argc, char** argv);
+    QtPlatform(int& argc, char** argv, platform::FileOpener& files);
 
     platform::WindowFactory& windows() { return windows_; }
     platform::MessageBoxes& messages() { return messages_; }

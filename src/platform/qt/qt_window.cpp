@@ -27,7 +27,7 @@ Qt::WindowFlags flagsFor(platform::WindowKind kind)
 
 } // namespace
 
-QtWindow::QtWindow(const platform::WindowLayout& layout)
+QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& files)
     : kind_(layout.kind), widget_(new TopLevelWidget), menuItems_(layout.contextMenu)
 {
     widget_->setObjectName(QString::fromStdString(layout.name));
@@ -43,7 +43,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout)
     QFont font = widget_->font();
     font.setPointSizeF(platform::defaultFontPoints);
     widget_->setFont(font);
-    controls_ = buildControls(layout, *widget_, twips_);
+    controls_ = buildControls(layout, *widget_, twips_, files);
 }
 
 QtWindow::~QtWindow()

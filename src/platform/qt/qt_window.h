@@ -19,10 +19,10 @@ namespace tunelode::qt {
 // which hides it, ends a modal loop, destroys the media players and hands
 // the widgets to Qt for deletion; the object stays valid and inert.
 // close() is safe in any handler; destroy the object itself outside the
-// handlers of its own controls.
+// handlers of its own controls. Its media players open files with `files`.
 class QtWindow : public platform::Window {
 public:
-    explicit QtWindow(const platform::WindowLayout& layout);
+    QtWindow(const platform::WindowLayout& layout, platform::FileOpener& files);
     ~QtWindow() override;
 
     void setTitle(const std::string& title) override;

@@ -6,7 +6,7 @@ namespace tunelode::qt {
 
 std::unique_ptr<platform::Window> QtWindowFactory::build(const platform::WindowLayout& layout)
 {
-    return std::make_unique<QtWindow>(layout);
+    return std::make_unique<QtWindow>(layout, files_);
 }
 
 } // namespace tunelode::qt

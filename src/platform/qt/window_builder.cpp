@@ -58,7 +58,7 @@ QComboBox* makeComboBox(const ControlLayout& control, bool editable, QWidget* pa
 
 // Creates the control's widget (none for a media player) and its adapter.
 QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, const Twips& twips,
-                      WindowControls& controls)
+                      platform::FileOpener& files, WindowControls& controls)
 {
     switch (control.kind) {
     case ControlKind::Label: {
@@ -93,7 +93,7 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
     }
     case ControlKind::MediaPlayer:
         controls.mediaPlayers[control.name] =
-            std::make_unique<MediaPlayerSlot>(std::make_unique<QtMediaPlayer>(nullptr));
+            std::make_unique<MediaPlayerSlot>(std::make_unique<QtMediaPlayer>(files));
         return nullptr;
     }
     return nullptr;
@@ -101,13 +101,14 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
 
 } // namespace
 
-WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips)
+WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
+                             platform::FileOpener& files)
 {
     WindowControls controls;
     const std::vector<const ControlLayout*> tabOrder = platform::TabOrder(layout);
     std::map<std::string, QWidget*> byName;
     for (const ControlLayout& control : layout.controls) {
-        QWidget* widget = buildControl(control, window, twips, controls);
+        QWidget* widget = buildControl(control, window, twips, files, controls);
         if (!widget)
             continue;
         byName[control.name] = widget;

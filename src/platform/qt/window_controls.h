@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_opener.h"
 #include "platform/layout.h"
 #include "platform/qt/media_player_slot.h"
 #include "platform/qt/qt_controls.h"
@@ -26,8 +27,9 @@ struct WindowControls {
 
 // Builds the layout's controls as children of `window`, placed in pixels,
 // chained in tab order with the focus on the first, and with the window told
-// which button the Enter key presses.
-WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window,
-                             const Twips& twips);
+// which button the Enter key presses. Media players open their files with
+// `files`.
+WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
+                             platform::FileOpener& files);
 
 } // namespace tunelode::qt

@@ -6,7 +6,6 @@
 namespace tunelode::win32 {
 namespace {
 
-constexpr DWORD kShareAllButDelete = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr DWORD kOpenItself = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
 
 // The attribute set of an open file, and its reparse tag when it is a reparse point.
@@ -78,12 +77,11 @@ HeldPath::~HeldPath()
         ::CloseHandle(folder);
 }
 
-HANDLE HeldPath::open(DWORD access) const
+HANDLE HeldPath::open(DWORD access, DWORD share) const
 {
     if (path_.empty())
         return nullptr;
-    HANDLE file = ::CreateFileW(ExtendedPath(path_).c_str(), access | FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE file = ::CreateFileW(ExtendedPath(path_).c_str(), access | FILE_READ_ATTRIBUTES, share, nullptr,
                                 OPEN_EXISTING, kOpenItself, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return nullptr;

@@ -26,9 +26,21 @@ public:
     // Opens the entry itself with `access` (a file or a folder, never a
     // link's target); null when the way is broken or the entry is a link.
     // The caller closes the handle.
-    HANDLE open(DWORD access) const;
+    HANDLE open(DWORD access) const { return open(access, kShareAll); }
+    // The same without delete sharing: while the handle is open the entry
+    // can be neither renamed nor replaced, so a name given to another API
+    // still leads to it.
+    HANDLE hold() const { return open(0, kShareAllButDelete); }
+
+    // The entry's drive path ("C:\Music\a.mp3"); empty when the way is broken.
+    const std::string& path() const { return path_; }
 
 private:
+    static constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    static constexpr DWORD kShareAllButDelete = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+    HANDLE open(DWORD access, DWORD share) const;
+
     std::vector<HANDLE> folders_;
     std::string path_; // the file's drive path; empty when the way is broken
 };

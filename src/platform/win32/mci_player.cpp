@@ -1,5 +1,7 @@
 #include "platform/win32/mci_player.h"
 
+#include "platform/win32/drive_path.h"
+#include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
 
 #include <mmsystem.h>
@@ -28,24 +30,35 @@ std::wstring DeviceTypeOf(const std::wstring& path)
     return {};
 }
 
-// Whether the path names a regular file on a disk, looked at without
-// following a link at its name. MCI is given only such a file: on a pipe it
-// would wait for a writer, and a device, a folder or a link (a reparse point)
-// is nothing to play. The look asks for no read access and shares the file
-// every way, so it neither waits nor keeps anyone else out.
-bool IsRegularDiskFile(const std::wstring& path)
+// Whether the open file is a regular file on a disk. MCI is given only such
+// a file: on a pipe it would wait for a writer, and a device, a folder or a
+// link (a reparse point) is nothing to play.
+bool IsRegularDiskFile(HANDLE file)
 {
-    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool regular = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
-                         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
-                                                   FILE_ATTRIBUTE_DEVICE)) == 0;
-    ::CloseHandle(file);
-    return regular;
+    return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+// The name MCI opens the file by. MCI takes no path of MAX_PATH characters
+// or more, so a longer one is given in its short form when that is short
+// enough; empty when there is none.
+std::wstring MciNameOf(const std::string& drivePath)
+{
+    const std::wstring path = Widen(drivePath);
+    if (path.size() < MAX_PATH)
+        return path;
+    const std::wstring extended = ExtendedPath(drivePath);
+    std::wstring shortPath(extended.size() + 1, L'\0');
+    const DWORD length = ::GetShortPathNameW(extended.c_str(), shortPath.data(), DWORD(shortPath.size()));
+    if (length == 0 || length >= shortPath.size())
+        return {};
+    shortPath.resize(length);
+    const std::wstring prefix = L"\\\\?\\";
+    if (shortPath.starts_with(prefix))
+        shortPath.erase(0, prefix.size());
+    return shortPath.size() < MAX_PATH ? shortPath : std::wstring();
 }
 
 bool Send(const std::wstring& command) { return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0; }
@@ -58,17 +71,23 @@ MciPlayer::MciPlayer()
     alias_ = L"tunelode" + std::to_wstring(++next);
 }
 
-void MciPlayer::setFileName(const std::string& nativePath)
+void MciPlayer::setFileName(const platform::FileLocation& file)
 {
     if (released_)
         return;
-    fileName_ = nativePath;
+    file_ = file;
     closeDevice();
-    const std::wstring path = Widen(nativePath);
-    if (!IsRegularDiskFile(path))
+    const HeldPath way(file.drive.root, file.below);
+    const HANDLE held = way.hold();
+    if (!held)
         return;
-    const std::wstring type = DeviceTypeOf(path);
-    open_ = Send(L"open \"" + path + L"\"" + (type.empty() ? L"" : L" type " + type) + L" alias " + alias_);
+    const std::wstring name = IsRegularDiskFile(held) ? MciNameOf(way.path()) : std::wstring();
+    if (!name.empty()) {
+        const std::wstring type = DeviceTypeOf(Widen(file.below));
+        open_ =
+            Send(L"open \"" + name + L"\"" + (type.empty() ? L"" : L" type " + type) + L" alias " + alias_);
+    }
+    ::CloseHandle(held);
     if (open_)
         Send(L"play " + alias_ + L" from 0");
 }

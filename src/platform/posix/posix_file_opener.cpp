@@ -1,0 +1,12 @@
+#include "platform/posix/posix_file_opener.h"
+
+#include "platform/posix/drive_path.h"
+
+namespace tunelode::posix {
+
+int PosixFileOpener::openForReading(const platform::FileLocation& file)
+{
+    return OpenRegularFile(file.drive, file.below).release();
+}
+
+} // namespace tunelode::posix

@@ -5,7 +5,9 @@
 #include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 
 #include <map>
@@ -70,6 +72,29 @@ TEST(QtMessageBoxes, ShowErrorShowsTheErrorIconAndOk)
         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
     qt::QtMessageBoxes().showError("Error!", "An error occured while trying to delete the file C:\\x.mp3");
     EXPECT_TRUE(shown);
+}
+
+// Qt wraps a long text at every break it allows, inside a path too: the path
+// stays on one line as long as the box can grow to hold it, and the text
+// stays exactly as given.
+TEST(QtMessageBoxes, LongPathStaysOnOneLine)
+{
+    const std::string prompt = "An error occured while trying to delete the file "
+                               "E:\\Music\\Collection\\Various Artists\\Greatest Hits\\01 - Track.mp3";
+    int lines = 0;
+    answerBox(
+        [&](QMessageBox& box) {
+            EXPECT_EQ(box.text().toStdString(), prompt);
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            ASSERT_GT(label->fontMetrics().horizontalAdvance(box.text()), box.screen()->size().width() / 2)
+                << "the text must be one Qt would wrap";
+            lines = label->height() / label->fontMetrics().lineSpacing();
+            EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+        },
+        [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    qt::QtMessageBoxes().showError("Error!", prompt);
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(QtEventPump, HandlesThePendingEventsAtEveryCall)

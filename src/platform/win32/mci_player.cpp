@@ -42,8 +42,9 @@ bool IsRegularDiskFile(HANDLE file)
 }
 
 // The name MCI opens the file by. MCI takes no path of MAX_PATH characters
-// or more, so a longer one is given in its short form when that is short
-// enough; empty when there is none.
+// or more, and its wave device (mmio) no "\\?\" path either, so a longer
+// path is given in its short form when that is short enough; empty when
+// there is none.
 std::wstring MciNameOf(const std::string& drivePath)
 {
     const std::wstring path = Widen(drivePath);

@@ -11,8 +11,8 @@ void Main::mnuDelete_Click()
     const std::string fullPath = selected->fullPath();
     const platform::FileLocation file = list_.location(*selected);
 
-    if (!services_.messages.askYesNo("Delete file?",
-                                     "Are you sure you want to delete '" + selected->text + "' ?"))
+    if (!services_.messages.askYesNo("Delete file?", "Are you sure you want to delete '" +
+                                                         std::string(selected->text()) + "' ?"))
         return;
     // The position is read after the answer, not before: the box runs a nested
     // event loop, and the row to remove is the one selected when the user

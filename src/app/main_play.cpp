@@ -14,7 +14,7 @@ void Main::mnuPlay_Click()
         player_ = std::make_unique<actions::PlayFile>(services_.windows, selected->fullPath());
         player_->Show();
     } // an open player stays where it is, as it is: not moved, not raised
-    player_->Play(selected->text, list_.location(*selected));
+    player_->Play(std::string(selected->text()), list_.location(*selected));
 }
 
 } // namespace tunelode::app

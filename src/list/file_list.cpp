@@ -11,11 +11,8 @@ FileList::FileList(const platform::Collator& collator) : collator_(collator) {}
 
 std::size_t FileList::addRow(std::string text, std::string nativeName)
 {
-    Row row;
+    Row row(text, nativeName);
     row.key = nextKey_++;
-    row.text = std::move(text);
-    if (nativeName != row.text)
-        row.nativeName = std::move(nativeName); // most names are text already
     rows_.push_back(std::move(row));
     if (observer_)
         observer_->rowsAppended();
@@ -32,7 +29,7 @@ platform::FileLocation FileList::location(const Row& row) const
 
 void FileList::setSizeText(std::size_t position, std::string text)
 {
-    rows_.at(position).sizeText = std::move(text);
+    rows_.at(position).size = &*sizeTexts_.insert(std::move(text)).first;
 }
 
 void FileList::setFolder(std::size_t position, platform::FolderRef folder)
@@ -44,9 +41,9 @@ std::string_view FileList::cell(std::size_t position, int column) const
 {
     const Row& r = rows_.at(position);
     switch (column) {
-    case 0: return r.text;
+    case 0: return r.text();
     case 1: return r.folder ? std::string_view(FolderText(r.folder)) : std::string_view();
-    default: return r.sizeText;
+    default: return r.sizeText();
     }
 }
 
@@ -90,6 +87,7 @@ void FileList::clear()
 {
     rows_.clear();
     rows_.shrink_to_fit();
+    sizeTexts_.clear();
     nextKey_ = 0;
     selected_.reset();
     notifyReset();

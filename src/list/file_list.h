@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/row_name.h"
 #include "platform/collator.h"
 #include "platform/file_actions.h"
 #include "platform/list_view.h"
@@ -11,6 +12,8 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tunelode::list {
@@ -19,23 +22,27 @@ namespace tunelode::list {
 // to it, the list view shows it, and the commands read and remove its rows.
 class FileList final : public platform::RowSink, public platform::ListViewModel {
 public:
+    // 40 bytes and the name's one allocation: a million rows are held at once.
     struct Row {
-        std::uint64_t key = 0;      // shown as "k" and the number
-        std::string text;           // the file name as shown
-        std::string nativeName;     // the file name as on disk, when it differs from `text`
-        platform::FolderRef folder; // sub-item 1
-        std::string sizeText;       // sub-item 2
+        Row() = default;
+        Row(std::string_view text, std::string_view nativeName) : name(text, nativeName) {}
 
+        std::uint64_t key = 0;             // shown as "k" and the number
+        platform::FolderRef folder;        // sub-item 1
+        const std::string* size = nullptr; // sub-item 2: one of the list's shared size texts
+        RowName name;                      // as shown, and as on disk
+
+        std::string_view text() const { return name.text(); }
+        std::string_view sizeText() const { return size ? std::string_view(*size) : std::string_view(); }
         // The one place that reads where a folder lies on disk.
         std::string nativePath() const
         {
-            const std::string& name = nativeName.empty() ? text : nativeName;
-            return folder ? folder->NativePath() + name : name;
+            return (folder ? folder->NativePath() : std::string()).append(name.nativeName());
         }
         // The folder text, a backslash and the file name.
         std::string fullPath() const
         {
-            return (folder ? text::FolderText(*folder) : std::string()) + '\\' + text;
+            return ((folder ? text::FolderText(*folder) : std::string()) + '\\').append(text());
         }
     };
 
@@ -92,6 +99,9 @@ private:
     // twice while an array is copied to a larger one.
     std::deque<Row> rows_;
     std::uint64_t nextKey_ = 0;
+    // The size texts of the rows, each once: sizes repeat, and a row points
+    // to its text, which stays where it is while the set grows.
+    std::unordered_set<std::string> sizeTexts_;
     std::optional<std::size_t> selected_;
     std::int16_t sortColumn_ = 0;
     int sortDirection_ = 1; // descending, so the first header click sorts ascending

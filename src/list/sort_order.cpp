@@ -133,7 +133,14 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
         return {};
     if (column == 0) {
         const KeyTable keys(
-            rows.size(), [&](std::size_t i) { return collator.sortKey(rows[i]->text); }, stop);
+            rows.size(),
+            [&](std::size_t i) {
+                // The names lie all over memory once rows have moved.
+                if (i + 16 < rows.size())
+                    rows[i + 16]->name.prefetch();
+                return collator.sortKey(rows[i]->text());
+            },
+            stop);
         if (stop)
             return {};
         return OrderByKeys(keys, descending, stop);
@@ -166,11 +173,10 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
             sameAsBefore = SameAsBefore(keys, groupOrder);
         }
     } else {
-        auto groups =
-            GroupRows(rows, [](const FileList::Row& row) { return std::string_view(row.sizeText); });
+        auto groups = GroupRows(rows, [](const FileList::Row& row) { return row.size; });
         const KeyTable keys(
             groups.firstRow.size(),
-            [&](std::size_t g) { return collator.sortKey(rows[groups.firstRow[g]]->sizeText); }, stop);
+            [&](std::size_t g) { return collator.sortKey(rows[groups.firstRow[g]]->sizeText()); }, stop);
         if (stop)
             return {};
         groupOf = std::move(groups.groupOf);

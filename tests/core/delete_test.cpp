@@ -22,7 +22,7 @@ protected:
     void selectName(const std::string& name)
     {
         for (std::size_t i = 0; i < h.list().rowCount(); ++i)
-            if (h.list().row(i).text == name)
+            if (h.list().row(i).text() == name)
                 h.list().select(i);
     }
     void deleteViaMenu(bool answer)

@@ -65,13 +65,13 @@ TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow)
     list.sortRows();
     EXPECT_EQ(column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"})); // as text
     EXPECT_EQ(column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "A.mp3"}));
-    EXPECT_EQ(list.selectedRow()->text, "c.mp3");
+    EXPECT_EQ(list.selectedRow()->text(), "c.mp3");
 
     list.setSortColumn(0);
     list.setSortDirection(1);
     list.sortRows();
     EXPECT_EQ(column(0), (std::vector<std::string>{"c.mp3", "b.mp3", "A.mp3"})); // case ignored
-    EXPECT_EQ(list.selectedRow()->text, "c.mp3");
+    EXPECT_EQ(list.selectedRow()->text(), "c.mp3");
 }
 
 TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
@@ -92,6 +92,33 @@ TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
     list.setFolder(at, platform::Folder::Root('c', "/"));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
     EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");
+}
+
+TEST_F(FileListTest, NamesOfAnyLengthKeepTheirTextAndNativeForm)
+{
+    struct Case {
+        std::string text, native;
+    };
+    const std::vector<Case> cases = {
+        {"same.mp3", "same.mp3"},
+        {"", ""},
+        {"a\xEF\xBF\xBD", "a\xE9"},
+        {std::string(127, 't'), std::string(128, 'n')},       // lengths in one and two bytes
+        {std::string(20'000, 't'), std::string(16'384, 'n')}, // and in three
+        {std::string(300, 'x'), std::string(300, 'x')},
+    };
+    const platform::FolderRef root = platform::Folder::Root('c', "/");
+    for (const Case& c : cases) {
+        const std::size_t at = list.addRow(c.text, c.native);
+        list.setFolder(at, root);
+        list.setSizeText(at, std::to_string(at) + " Mb");
+    }
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        EXPECT_EQ(list.cell(at, 0), cases[at].text) << at;
+        EXPECT_EQ(list.cell(at, 2), std::to_string(at) + " Mb");
+        EXPECT_EQ(list.row(at).nativePath(), "/" + cases[at].native) << at;
+        EXPECT_EQ(list.row(at).fullPath(), "C:\\" + cases[at].text) << at;
+    }
 }
 
 } // namespace

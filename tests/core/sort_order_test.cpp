@@ -134,9 +134,9 @@ protected:
     std::string cellText(const FileList::Row& row, int column) const
     {
         switch (column) {
-        case 0: return std::string(row.text);
+        case 0: return std::string(row.text());
         case 1: return row.folder ? text::FolderText(*row.folder) : "";
-        default: return std::string(row.sizeText);
+        default: return std::string(row.sizeText());
         }
     }
 

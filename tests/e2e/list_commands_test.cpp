@@ -49,7 +49,7 @@ TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow)
         prompt = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
     });
-    const int row = h.main->list().row(0).text == "b.mp3" ? 0 : 1;
+    const int row = h.main->list().row(0).text() == "b.mp3" ? 0 : 1;
     QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, rowCentre(row));
 
     EXPECT_EQ(prompt, QStringLiteral("Are you sure you want to delete 'b.mp3' ?"));

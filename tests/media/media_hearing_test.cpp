@@ -110,8 +110,7 @@ class WindowHeard : public Hearing {
 protected:
     list::FileList::Row row(const std::string& name)
     {
-        list::FileList::Row row;
-        row.text = name;
+        list::FileList::Row row(name, name);
         row.folder = platform::Folder::Root('c', folder_.root() + "/");
         return row;
     }
@@ -137,7 +136,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 
     actions::PlayFile player(windows_, first.fullPath());
     player.Show();
-    player.Play(first.text, folder_.location(first.text));
+    player.Play(std::string(first.text()), folder_.location(std::string(first.text())));
     EXPECT_TRUE(hears(330)) << "the opening of the first file";
     EXPECT_TRUE(hears(440)) << "the rest of the first file";
 
@@ -145,7 +144,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     EXPECT_TRUE(hears(330)) << "Replay: the opening again";
     EXPECT_TRUE(hears(440));
 
-    player.Play(second.text, folder_.location(second.text));
+    player.Play(std::string(second.text()), folder_.location(std::string(second.text())));
     EXPECT_TRUE(hears(660)) << "Play on another row: the other file";
 
     const double silentAfter = secondsToSilence([&] { click(player, "cmdStop"); });
@@ -160,7 +159,7 @@ TEST_F(WindowHeard, CloseBoxSilences)
     const list::FileList::Row song = row("song.wav");
     actions::PlayFile player(windows_, song.fullPath());
     player.Show();
-    player.Play(song.text, folder_.location(song.text));
+    player.Play(std::string(song.text()), folder_.location(std::string(song.text())));
     ASSERT_TRUE(hears(440));
 
     const double silentAfter = secondsToSilence([&] { widgetOf(player)->close(); });

@@ -46,7 +46,7 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
         ASSERT_TRUE(files[i].write(folder.path(files[i].name), static_cast<int>(lengthOf(i))))
             << files[i].name;
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].name);
         player.setFileName(folder.location(files[i].name));
@@ -82,7 +82,7 @@ TEST(QtMediaPlayer, PlaysAFileBeyondTheLongestPath)
     ::close(top);
     ASSERT_GT(folder.root().size() + below.size(), 5000u);
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location(below + "deep.wav"));
     EXPECT_TRUE(eventually([&] {
         const QMediaPlayer& backend = backendOf(player);
@@ -109,7 +109,7 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
     std::filesystem::create_symlink(good, folder.path("link.wav"));
     const Watchdog watchdog(std::chrono::seconds(120), "the player blocked on a file it cannot play");
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     for (const std::string name :
          {"absent.wav", "absent\xE9.wav", "empty.mp3", "words.mp3", "cut.wav", "words\xE9.wma", "folder.wav",
           "fifo.wav", "link.wav", "linked/good.wav"}) {

@@ -84,7 +84,7 @@ TEST_P(FormatHeard, AtItsFrequency)
     const Tone& tone = GetParam();
     ASSERT_TRUE(tone.write(folder_.path(tone.file), 4000));
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder_.location(tone.file));
     ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 300); }))
         << describe(backendOf(player));
@@ -123,7 +123,7 @@ protected:
         widgetOf(player)->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
-    qt::QtWindowFactory windows_{programFiles()};
+    qt::QtWindowFactory windows_{ProgramFiles()};
 };
 
 TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)

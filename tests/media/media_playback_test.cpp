@@ -28,7 +28,7 @@ TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
         GTEST_SKIP() << "cannot make a ." << format.extension << " file here: " << format.missingTool;
     ASSERT_TRUE(written);
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location(name));
     EXPECT_EQ(player.fileName().below, name);
     ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); }))
@@ -55,7 +55,7 @@ TEST(QtMediaPlayer, SameNameAfterTheEndPlaysAgain)
     ScratchFolder folder;
     ASSERT_TRUE(writeWav(folder.path("short.wav"), 1500));
 
-    qt::QtMediaPlayer player(programFiles());
+    qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location("short.wav"));
     ASSERT_TRUE(eventually([&] { return backendOf(player).mediaStatus() == QMediaPlayer::EndOfMedia; }));
 
@@ -72,7 +72,7 @@ TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
         const std::string path = folder.path(name);
         ASSERT_TRUE(writeWav(path, 10000));
 
-        auto player = std::make_unique<qt::QtMediaPlayer>(programFiles());
+        auto player = std::make_unique<qt::QtMediaPlayer>(ProgramFiles());
         player->setFileName(folder.location(name));
         ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(*player), 500); }));
         EXPECT_TRUE(isOpenHere(path));

@@ -85,7 +85,7 @@ private:
 using sound_test::Watchdog;
 
 // The program's own opener: a player reaches files as the program's does.
-inline platform::FileOpener& programFiles()
+inline platform::FileOpener& ProgramFiles()
 {
     static posix::PosixFileOpener opener;
     return opener;

@@ -41,7 +41,7 @@ protected:
     }
 
     standin::ListModelStandIn model_; // outlives the window, as the application's list does
-    qt::QtWindow window_{standin::listWindow(), standin::noFiles()};
+    qt::QtWindow window_{standin::listWindow(), standin::NoFiles()};
     qt::ListTreeView* view_ = nullptr;
 };
 
@@ -213,7 +213,7 @@ TEST_F(ListViewTest, TheViewFollowsTheModelWithoutPushingSelectionsBack)
 TEST(ListViewLifetime, ClosingTheWindowLetsGoOfTheModel)
 {
     standin::ListModelStandIn model;
-    qt::QtWindow window(standin::listWindow(), standin::noFiles());
+    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
     window.listView("List").setModel(model);
     EXPECT_TRUE(model.observed());
     window.close();

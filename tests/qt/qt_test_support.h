@@ -13,12 +13,12 @@
 namespace tunelode::standin {
 
 // Opens no file: for windows whose players are never meant to play.
-inline platform::FileOpener& noFiles()
+inline platform::FileOpener& NoFiles()
 {
-    struct NoFiles : platform::FileOpener {
+    struct OpensNothing : platform::FileOpener {
         int openForReading(const platform::FileLocation&) override { return -1; }
     };
-    static NoFiles opener;
+    static OpensNothing opener;
     return opener;
 }
 

@@ -30,7 +30,7 @@ void countClicks(qt::QtWindow& window, Clicks& clicks)
 
 TEST(QtWindowKeyboard, FocusStartsOnTheLowestFocusableTabIndexAndFollowsTheOrder)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::noFiles());
+    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
     standin::showActive(window);
     const char* order[] = {"Pattern", "Drives", "cmdGo", "cmdStop", "Pattern"};
     for (const char* name : order) {
@@ -53,7 +53,7 @@ TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNo
         {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
     };
     for (const auto& c : cases) {
-        qt::QtWindow window(standin::chooserDialog(), standin::noFiles());
+        qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
         Clicks clicks;
         countClicks(window, clicks);
         standin::showActive(window);
@@ -68,7 +68,7 @@ TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNo
 
 TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::noFiles());
+    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
     Clicks clicks;
     countClicks(window, clicks);
     standin::showActive(window);
@@ -79,7 +79,7 @@ TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
 
 TEST(QtWindowClosing, ShowModalReturnsWhenAHandlerClosesAndTheWindowGoesInert)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::noFiles());
+    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
     window.button("cmdGo").onClick([&] { window.close(); });
     QPointer<QWidget> widget = window.widget();
     bool wasModal = false;
@@ -107,7 +107,7 @@ TEST(QtWindowClosing, ShowModalReturnsWhenAHandlerClosesAndTheWindowGoesInert)
 
 TEST(QtWindowClosing, ClosingEndsPlaybackAndLeavesThePlayerInert)
 {
-    qt::QtWindow window(standin::panelDialog(), standin::noFiles());
+    qt::QtWindow window(standin::panelDialog(), standin::NoFiles());
     window.mediaPlayer("Player").setFileName({{"c: [/]", "/"}, "no/such/file.mp3"});
     window.close();
     EXPECT_EQ(window.mediaPlayer("Player").fileName().below, "");
@@ -115,7 +115,7 @@ TEST(QtWindowClosing, ClosingEndsPlaybackAndLeavesThePlayerInert)
 
 TEST(QtWindowCursor, BusyCursorIsTheHourglassOnThatWindow)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::noFiles());
+    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
     window.setBusyCursor(true);
     EXPECT_TRUE(window.widget()->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(window.widget()->cursor().shape(), Qt::WaitCursor);
@@ -158,7 +158,7 @@ QAction* actionNamed(QMenu& menu, const QString& text)
 
 TEST(QtWindowContextMenu, ShowsTheItemsAtThePointerAndRunsTheChosenOneAfterClosing)
 {
-    qt::QtWindow window(standin::listWindow(), standin::noFiles());
+    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
     standin::showActive(window);
     const QPoint pointer = window.widget()->geometry().center();
     QCursor::setPos(pointer);
@@ -179,7 +179,7 @@ TEST(QtWindowContextMenu, ShowsTheItemsAtThePointerAndRunsTheChosenOneAfterClosi
 
 TEST(QtWindowContextMenu, CancelAndDismissingRunNothing)
 {
-    qt::QtWindow window(standin::listWindow(), standin::noFiles());
+    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
     standin::showActive(window);
     auto cancel = runContextMenu(window, [](QMenu& menu) {
         QTest::mouseClick(&menu, Qt::LeftButton, {},

@@ -36,7 +36,7 @@ TEST(Twips, ConvertAtTheLogicalDpi)
 TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
 {
     const auto layout = standin::chooserDialog();
-    qt::QtWindow window(layout, standin::noFiles());
+    qt::QtWindow window(layout, standin::NoFiles());
     const qt::Twips twips;
     for (const auto& control : layout.controls) {
         auto* widget = child<QWidget>(window, control.name.c_str());
@@ -71,7 +71,7 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
 
 TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
 {
-    qt::QtWindow window(standin::panelDialog(), standin::noFiles());
+    qt::QtWindow window(standin::panelDialog(), standin::NoFiles());
     const qt::Twips twips;
     const QPoint from(twips.toPixelsX(120), twips.toPixelsY(2040));
     EXPECT_EQ(child<QWidget>(window, "Line1")->geometry(), QRect(from, QSize(twips.toPixelsX(6240) + 1, 1)));
@@ -89,7 +89,7 @@ TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
 {
     auto layout = standin::chooserDialog();
     layout.controls[0].text = "Please specify which drive you want to search for MP3 files,";
-    qt::QtWindow window(layout, standin::noFiles());
+    qt::QtWindow window(layout, standin::NoFiles());
     auto* oneLine = child<QLabel>(window, "Label1");
     auto fitsOnOneLine = [&] {
         return !oneLine->wordWrap() &&
@@ -99,7 +99,7 @@ TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
     window.label("Label1").setText("A text set later, longer than the one the box was made for");
     EXPECT_TRUE(fitsOnOneLine());
 
-    qt::QtWindow panel(standin::panelDialog(), standin::noFiles());
+    qt::QtWindow panel(standin::panelDialog(), standin::NoFiles());
     panel.label("Title").setText("Now playing a name long enough to need a second line in its box.mp3");
     auto* tall = child<QLabel>(panel, "Title");
     EXPECT_TRUE(tall->wordWrap());
@@ -117,7 +117,7 @@ TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
                           {standin::chooserDialog(), Qt::Tool, true},
                           {standin::panelDialog(), Qt::Dialog, true}};
     for (const auto& c : cases) {
-        qt::QtWindow window(c.layout, standin::noFiles());
+        qt::QtWindow window(c.layout, standin::NoFiles());
         const Qt::WindowFlags flags = window.widget()->windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, c.type) << c.layout.name;
         const QWidget* widget = window.widget();
@@ -133,7 +133,7 @@ TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
 TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    qt::QtWindowFactory windows(standin::noFiles());
+    qt::QtWindowFactory windows(standin::NoFiles());
     const std::unique_ptr<platform::Window> made = windows.create(standin::chooserDialog());
     auto& dialog = dynamic_cast<qt::QtWindow&>(*made);
     dialog.show();
@@ -169,7 +169,7 @@ TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 
 TEST(QtWindowLayout, MainWindowCarriesItsOwnSixteenColourIcon)
 {
-    qt::QtWindow window(standin::listWindow(), standin::noFiles());
+    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
     const QIcon icon = window.widget()->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));

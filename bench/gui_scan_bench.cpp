@@ -79,7 +79,7 @@ struct Program {
             dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->setCurrentText(pattern);
             dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"))->click();
         });
-        main.Start();
+        main.start();
         waitUntilShown();
     }
     void waitUntilShown()

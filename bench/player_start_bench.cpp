@@ -88,8 +88,8 @@ int Round(int argc, char** argv, const std::string& song)
     QElapsedTimer handler;
     handler.start();
     actions::PlayFile player(toolkit.windows(), "C:\\song.wav");
-    player.Show();
-    player.Play("song.wav", file);
+    player.show();
+    player.play("song.wav", file);
     const double playMs = double(handler.nsecsElapsed()) / 1e6;
     const double stall = LongestStall(1500);
     std::printf("%.1f %.1f %.1f\n", playMs, stall, idleStall);
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QTemporaryDir work;
     const std::string song = work.path().toStdString() + "/song.wav";
-    sound_test::writeWav(song, 5000);
+    sound_test::WriteWav(song, 5000);
 
     // A sound server of the bench's own, for the case with a device.
     const QString script = QStringLiteral(TUNELODE_SOURCE_DIR "/scripts/sound-server.sh");

@@ -45,13 +45,13 @@ int main(int argc, char** argv)
     const long peakBefore = StatusKiB("VmHWM:");
     const long residentBefore = StatusKiB("VmRSS:");
 
-    const platform::FolderRef music = platform::Folder::Child(platform::Folder::Root('c', "/"), "Music");
+    const platform::FolderRef music = platform::Folder::child(platform::Folder::root('c', "/"), "Music");
     platform::FolderRef artist, folder;
     for (long i = 0; i < rows; ++i) {
         if (i % 200 == 0)
-            artist = platform::Folder::Child(music, "Artist " + std::to_string(i / 200));
+            artist = platform::Folder::child(music, "Artist " + std::to_string(i / 200));
         if (i % 10 == 0)
-            folder = platform::Folder::Child(artist, "Album " + std::to_string(i / 10));
+            folder = platform::Folder::child(artist, "Album " + std::to_string(i / 10));
         const std::string name =
             std::to_string(i % 10 + 1) + " - Some Song Title " + std::to_string(i) + ".mp3";
         const std::size_t position = list.addRow(name, name);

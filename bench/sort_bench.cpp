@@ -26,15 +26,15 @@ int main(int argc, char** argv)
     list::FileList list(collator);
     std::mt19937 random(20260101);
     std::vector<platform::FolderRef> folders;
-    const platform::FolderRef music = platform::Folder::Child(platform::Folder::Root('c', "/"), "Music");
+    const platform::FolderRef music = platform::Folder::child(platform::Folder::root('c', "/"), "Music");
     std::vector<platform::FolderRef> artists;
     for (int a = 0; a < 5000; ++a)
-        artists.push_back(platform::Folder::Child(music, "Artist " + std::to_string(a)));
+        artists.push_back(platform::Folder::child(music, "Artist " + std::to_string(a)));
     for (std::size_t f = 0; f < rows / 10; ++f)
-        folders.push_back(platform::Folder::Child(artists[random() % 5000], "Album " + std::to_string(f)));
-    platform::FolderRef deep = platform::Folder::Root('c', "/");
+        folders.push_back(platform::Folder::child(artists[random() % 5000], "Album " + std::to_string(f)));
+    platform::FolderRef deep = platform::Folder::root('c', "/");
     for (int level = 0; level < 40; ++level) // "C:" and 40 times a backslash and 99 letters
-        deep = platform::Folder::Child(deep, std::string(99, static_cast<char>('a' + level % 26)));
+        deep = platform::Folder::child(deep, std::string(99, static_cast<char>('a' + level % 26)));
     for (std::size_t r = 0; r < rows; ++r) {
         const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3 librsvg2-bin clang-format
+  cmake ninja-build g++ pkg-config python3 librsvg2-bin clang-format universal-ctags
   qt6-base-dev qt6-multimedia-dev libgl-dev libgstreamer1.0-dev
   libgtest-dev googletest
   xvfb xauth locales

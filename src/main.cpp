@@ -19,16 +19,16 @@
 int main(int argc, char** argv)
 {
     using namespace tunelode;
-    const qt::ProgramDescription program{TUNELODE_VERSION, app::programSummary};
-    if (const auto status = qt::answerInformationOptions(argc, argv, program))
+    const qt::ProgramDescription program{TUNELODE_VERSION, app::kProgramSummary};
+    if (const auto status = qt::AnswerInformationOptions(argc, argv, program))
         return *status;
-    if (!qt::displayAvailable()) {
-        std::fprintf(stderr, "%s\n", qt::noDisplayMessage);
+    if (!qt::DisplayAvailable()) {
+        std::fprintf(stderr, "%s\n", qt::kNoDisplayMessage);
         return 1;
     }
     posix::PosixFileOpener opener;
     qt::QtPlatform toolkit(argc, argv, opener);
-    if (const auto status = qt::rejectUnknownOptions(program))
+    if (const auto status = qt::RejectUnknownOptions(program))
         return *status;
     posix::PosixFileSystem fileSystem;
     posix::PosixDriveCatalog drives;
@@ -45,8 +45,8 @@ int main(int argc, char** argv)
                                 drives,
                                 files,
                                 collator,
-                                posix::userNumberLocale()};
+                                posix::UserNumberLocale()};
     app::Main mainWindow(services);
-    mainWindow.Start();
+    mainWindow.start();
     return toolkit.exec();
 }

@@ -14,7 +14,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     using namespace tunelode;
-    if (const auto status = win32::answerCommandLine(TUNELODE_VERSION, app::programSummary))
+    if (const auto status = win32::AnswerCommandLine(TUNELODE_VERSION, app::kProgramSummary))
         return *status;
     win32::Win32Platform toolkit;
     win32::Win32FileSystem fileSystem;
@@ -32,6 +32,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
                                 collator,
                                 win32::UserNumberLocale()};
     app::Main mainWindow(services);
-    mainWindow.Start();
+    mainWindow.start();
     return toolkit.exec();
 }

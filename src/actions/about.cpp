@@ -10,7 +10,7 @@ About::About(platform::WindowFactory& windows) : window_(windows.create(AboutLay
     window_->onCloseRequest([this] { cmdOk_Click(); });
 }
 
-void About::ShowModal() { window_->showModal(); }
+void About::showModal() { window_->showModal(); }
 
 void About::cmdOk_Click() { window_->close(); }
 

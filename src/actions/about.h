@@ -14,7 +14,7 @@ public:
     About& operator=(const About&) = delete;
 
     // Shows the box modal; returns when it has been closed.
-    void ShowModal();
+    void showModal();
     void cmdOk_Click();
 
 private:

@@ -18,9 +18,9 @@ void PlayFile::Form_Load(const std::string& selectedPath)
     window_->setTitle(PlayFileLayout().title + "[" + selectedPath + "]");
 }
 
-void PlayFile::Show() { window_->show(); }
+void PlayFile::show() { window_->show(); }
 
-void PlayFile::Play(const std::string& text, const platform::FileLocation& file)
+void PlayFile::play(const std::string& text, const platform::FileLocation& file)
 {
     window_->label("Playing").setText("Now playing " + text);
     window_->mediaPlayer("Player").setFileName(file);

@@ -19,9 +19,9 @@ public:
     PlayFile& operator=(const PlayFile&) = delete;
 
     bool isOpen() const { return open_; }
-    void Show();
+    void show();
     // Plays the file at `file`, naming it by its display text.
-    void Play(const std::string& text, const platform::FileLocation& file);
+    void play(const std::string& text, const platform::FileLocation& file);
 
     void Form_Load(const std::string& selectedPath);
     void cmdReplay_Click();

@@ -8,7 +8,7 @@ namespace tunelode::app {
 void Main::mnuAbout_Click()
 {
     actions::About about(services_.windows);
-    about.ShowModal();
+    about.showModal();
 }
 
 } // namespace tunelode::app

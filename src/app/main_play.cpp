@@ -12,9 +12,9 @@ void Main::mnuPlay_Click()
         return;
     if (!player_ || !player_->isOpen()) {
         player_ = std::make_unique<actions::PlayFile>(services_.windows, selected->fullPath());
-        player_->Show();
+        player_->show();
     } // an open player stays where it is, as it is: not moved, not raised
-    player_->Play(std::string(selected->text()), list_.location(*selected));
+    player_->play(std::string(selected->text()), list_.location(*selected));
 }
 
 } // namespace tunelode::app

@@ -25,11 +25,11 @@ void Main::mnuSelect_Click()
 {
     if (activity_.running())
         return;
-    engine_.ResetTotal();
+    engine_.resetTotal();
     scan::WriteNewPattern(services_.settings, "1");
     list_.clear();
     window_->hide();
-    OpenScanDialog();
+    openScanDialog();
 }
 
 } // namespace tunelode::app

@@ -37,7 +37,7 @@ Main::Main(platform::Services& services)
 
 Main::~Main() = default;
 
-void Main::Start()
+void Main::start()
 {
     Form_Load();
     window_->showMaximized();
@@ -47,13 +47,13 @@ void Main::Form_Load()
 {
     if (scan::ReadNewPattern(services_.settings).empty())
         scan::WriteNewPattern(services_.settings, "0");
-    OpenScanDialog();
+    openScanDialog();
 }
 
-void Main::OpenScanDialog()
+void Main::openScanDialog()
 {
     scan::ScanDrive dialog(services_, *window_, list_, activity_);
-    dialog.Open();
+    dialog.open();
 }
 
 void Main::Form_Resize()

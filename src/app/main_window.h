@@ -23,7 +23,7 @@ public:
     Main& operator=(const Main&) = delete;
 
     // The start-up: the load step, then the window shown maximised.
-    void Start();
+    void start();
 
     void Form_Load();
     void Form_Resize();
@@ -44,7 +44,7 @@ public:
     list::FileList& list() { return list_; }
 
 private:
-    void OpenScanDialog();
+    void openScanDialog();
 
     platform::Services& services_;
     list::FileList list_;

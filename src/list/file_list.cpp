@@ -42,12 +42,12 @@ std::string_view FileList::cell(std::size_t position, int column) const
     const Row& r = rows_.at(position);
     switch (column) {
     case 0: return r.text();
-    case 1: return r.folder ? std::string_view(FolderText(r.folder)) : std::string_view();
+    case 1: return r.folder ? std::string_view(folderText(r.folder)) : std::string_view();
     default: return r.sizeText();
     }
 }
 
-const std::string& FileList::FolderText(const platform::FolderRef& folder) const
+const std::string& FileList::folderText(const platform::FolderRef& folder) const
 {
     for (const auto& [shown, text] : folderTexts_) {
         if (shown == folder)

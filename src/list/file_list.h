@@ -37,7 +37,7 @@ public:
         // The one place that reads where a folder lies on disk.
         std::string nativePath() const
         {
-            return (folder ? folder->NativePath() : std::string()).append(name.nativeName());
+            return (folder ? folder->nativePath() : std::string()).append(name.nativeName());
         }
         // The folder text, a backslash and the file name.
         std::string fullPath() const
@@ -91,7 +91,7 @@ public:
 
 private:
     void notifyReset();
-    const std::string& FolderText(const platform::FolderRef& folder) const;
+    const std::string& folderText(const platform::FolderRef& folder) const;
 
     const platform::Collator& collator_;
     platform::DriveEntry drive_;

@@ -5,7 +5,7 @@
 
 namespace tunelode::list {
 
-KeyTable::Place KeyTable::Keep(std::vector<Block>& blocks, std::size_t& used, std::string_view key)
+KeyTable::Place KeyTable::keep(std::vector<Block>& blocks, std::size_t& used, std::string_view key)
 {
     if (blocks.empty() || used + key.size() > kBlockSize) {
         blocks.push_back(std::make_unique_for_overwrite<char[]>(std::max(kBlockSize, key.size())));

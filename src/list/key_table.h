@@ -36,7 +36,7 @@ private:
     static constexpr std::size_t kBlockSize = 1 << 20;
 
     // Keeps `key` in `blocks` (a new block when the last one is full).
-    static Place Keep(std::vector<Block>& blocks, std::size_t& used, std::string_view key);
+    static Place keep(std::vector<Block>& blocks, std::size_t& used, std::string_view key);
 
     std::vector<Place> places_;
     std::vector<Block> blocks_;
@@ -50,7 +50,7 @@ KeyTable::KeyTable(std::size_t count, KeyOf keyOf, const std::atomic<bool>& stop
         std::vector<Block>& blocks = sliceBlocks[slice];
         std::size_t used = kBlockSize;
         for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i)
-            places_[i] = Keep(blocks, used, keyOf(i));
+            places_[i] = keep(blocks, used, keyOf(i));
     });
     // One list of blocks: each slice's places move past the blocks before it.
     for (std::size_t slice = 0; slice < sliceBlocks.size(); ++slice) {

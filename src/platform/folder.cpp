@@ -2,12 +2,12 @@
 
 namespace tunelode::platform {
 
-FolderRef Folder::Root(char driveLetter, std::string nativePath)
+FolderRef Folder::root(char driveLetter, std::string nativePath)
 {
     return std::make_shared<const Folder>(nullptr, std::move(nativePath), driveLetter);
 }
 
-FolderRef Folder::Child(FolderRef parent, std::string name)
+FolderRef Folder::child(FolderRef parent, std::string name)
 {
     const char letter = parent->driveLetter_;
     return std::make_shared<const Folder>(std::move(parent), std::move(name), letter);
@@ -30,7 +30,7 @@ Folder::~Folder()
     }
 }
 
-std::vector<const Folder*> Folder::Chain() const
+std::vector<const Folder*> Folder::chain() const
 {
     std::vector<const Folder*> chain(depth_ + 1);
     const Folder* folder = this;
@@ -39,19 +39,19 @@ std::vector<const Folder*> Folder::Chain() const
     return chain;
 }
 
-std::string Folder::NativePath() const
+std::string Folder::nativePath() const
 {
-    const std::vector<const Folder*> chain = Chain();
-    const std::string& root = chain.front()->name_;
+    const std::vector<const Folder*> folders = chain();
+    const std::string& root = folders.front()->name_;
     const char separator = root.empty() ? '/' : root.back();
     std::size_t size = root.size();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        size += chain[i]->name_.size() + 1;
+    for (std::size_t i = 1; i < folders.size(); ++i)
+        size += folders[i]->name_.size() + 1;
     std::string path;
     path.reserve(size);
     path += root;
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        path += chain[i]->name_;
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+        path += folders[i]->name_;
         path += separator;
     }
     return path;

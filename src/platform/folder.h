@@ -22,9 +22,9 @@ public:
     // A drive's root. `nativePath` is the folder's native path ending in the
     // file system's separator ("/", "/media/usb/", "C:\"); `driveLetter`
     // the drive's letter in either case.
-    static FolderRef Root(char driveLetter, std::string nativePath);
+    static FolderRef root(char driveLetter, std::string nativePath);
     // Subfolder `name` (its exact native name) of `parent`.
-    static FolderRef Child(FolderRef parent, std::string name);
+    static FolderRef child(FolderRef parent, std::string name);
 
     Folder(FolderRef parent, std::string name, char driveLetter);
     ~Folder();
@@ -42,9 +42,9 @@ public:
 
     // The native path, ending in the separator: the root's native path, each
     // name below it followed by the separator ("/media/usb/Music/Rock/").
-    std::string NativePath() const;
+    std::string nativePath() const;
     // The folders from the drive's root down to this one.
-    std::vector<const Folder*> Chain() const;
+    std::vector<const Folder*> chain() const;
 
 private:
     // Mutable only so that destruction can unlink a long chain of parents

@@ -2,7 +2,7 @@
 
 namespace tunelode::platform {
 
-NumberLocale NumberLocale::WithSeparator(const std::string& separator)
+NumberLocale NumberLocale::withSeparator(const std::string& separator)
 {
     if (separator.empty() || separator.find_first_of("0123456789") != std::string::npos)
         return {};

@@ -7,13 +7,13 @@ namespace tunelode::platform {
 
 // How appended rows reach a list view: in batches, about thirty times a
 // second, because every insert a view takes costs it a relayout and a
-// repaint. A view arms a one-shot timer of `intervalMs` when appended() says
+// repaint. A view arms a one-shot timer of `kIntervalMs` when appended() says
 // so, and hands the rows batch() gives it to its control when the timer
 // fires, and before any other change or user input, so that what the user
 // acts on is what the model holds.
 class RowBatches {
 public:
-    static constexpr int intervalMs = 33;
+    static constexpr int kIntervalMs = 33;
 
     // A row was appended to the model. True when the view must arm its timer.
     bool appended()

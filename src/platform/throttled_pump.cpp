@@ -4,7 +4,7 @@ namespace tunelode::platform {
 
 void ThrottledPump::pump()
 {
-    if (lastRun_ && clock_() - *lastRun_ < minimumGap)
+    if (lastRun_ && clock_() - *lastRun_ < kMinimumGap)
         return;
     pump_.pump();
     lastRun_ = clock_(); // the gap counts from the end of a run: a long run is not followed at once

@@ -16,7 +16,7 @@ namespace tunelode::platform {
 class ThrottledPump : public EventPump {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    static constexpr std::chrono::milliseconds minimumGap{10};
+    static constexpr std::chrono::milliseconds kMinimumGap{10};
 
     explicit ThrottledPump(EventPump& pump, Clock clock = std::chrono::steady_clock::now)
         : pump_(pump), clock_(std::move(clock))

@@ -8,7 +8,7 @@ Font ResolvedFont(const Font& font)
 {
     Font resolved = font;
     if (resolved.points <= 0)
-        resolved.points = defaultFontPoints;
+        resolved.points = kDefaultFontPoints;
     return resolved;
 }
 

@@ -11,7 +11,7 @@ namespace tunelode::platform {
 // these and makes only the toolkit calls that carry the answer out.
 
 // The layouts are measured for the classic 8-point dialog font.
-inline constexpr double defaultFontPoints = 8.0;
+inline constexpr double kDefaultFontPoints = 8.0;
 
 // The font a control is built with: the layout's size and weight, also when
 // it names no family (the family then is the platform's dialog font).

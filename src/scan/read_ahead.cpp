@@ -11,7 +11,7 @@ struct ReadAhead::Matcher {
     std::string text;
     std::optional<WildcardPattern> pattern;
 
-    const WildcardPattern& For(const std::string& wanted)
+    const WildcardPattern& patternFor(const std::string& wanted)
     {
         if (!pattern || text != wanted) {
             pattern.emplace(wanted);
@@ -30,7 +30,7 @@ ReadAhead::ReadAhead(platform::FileSystemService& fileSystem, platform::DriveEnt
     node.open = std::move(root);
     workers_.reserve(workers);
     for (unsigned i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] { work(); });
 }
 
 ReadAhead::~ReadAhead()
@@ -64,9 +64,9 @@ std::unique_ptr<FolderListing> ReadAhead::next()
             front.state = State::Reading;
             const std::string patternText = patternText_;
             lock.unlock();
-            std::shared_ptr<platform::OpenFolder> kept = Read(front, *ownMatcher_, patternText);
+            std::shared_ptr<platform::OpenFolder> kept = read(front, *ownMatcher_, patternText);
             lock.lock();
-            Finish(order_.begin(), std::move(kept));
+            finish(order_.begin(), std::move(kept));
             break;
         }
         listingReady_.wait(lock);
@@ -87,7 +87,7 @@ std::unique_ptr<platform::OpenFolder> ReadAhead::reopen(const platform::FolderRe
     return fileSystem_.reopen(drive_, folder);
 }
 
-void ReadAhead::Work()
+void ReadAhead::work()
 {
     Matcher matcher;
     std::unique_lock<std::mutex> lock(mutex_);
@@ -96,9 +96,9 @@ void ReadAhead::Work()
         workReady_.wait(lock, [&] {
             if (stopping_)
                 return true;
-            if (!RoomAhead())
+            if (!roomAhead())
                 return false;
-            at = FirstPending();
+            at = firstPending();
             return at != order_.end();
         });
         if (stopping_)
@@ -108,13 +108,13 @@ void ReadAhead::Work()
         ++aheadFolders_;
         const std::string patternText = patternText_;
         lock.unlock();
-        std::shared_ptr<platform::OpenFolder> kept = Read(*at, matcher, patternText);
+        std::shared_ptr<platform::OpenFolder> kept = read(*at, matcher, patternText);
         lock.lock();
-        Finish(at, std::move(kept));
+        finish(at, std::move(kept));
     }
 }
 
-ReadAhead::Position ReadAhead::FirstPending()
+ReadAhead::Position ReadAhead::firstPending()
 {
     for (Position at = order_.begin(); at != order_.end(); ++at) {
         if (at->state == State::Pending)
@@ -123,23 +123,23 @@ ReadAhead::Position ReadAhead::FirstPending()
     return order_.end();
 }
 
-bool ReadAhead::RoomAhead() const { return aheadBytes_ < kAheadBytes && aheadFolders_ < kAheadFolders; }
+bool ReadAhead::roomAhead() const { return aheadBytes_ < kAheadBytes && aheadFolders_ < kAheadFolders; }
 
 // Runs without the lock: a node being read belongs to its reader alone.
-std::shared_ptr<platform::OpenFolder> ReadAhead::Read(Node& node, Matcher& matcher,
+std::shared_ptr<platform::OpenFolder> ReadAhead::read(Node& node, Matcher& matcher,
                                                       const std::string& patternText)
 {
     std::unique_ptr<platform::OpenFolder> open = std::move(node.open);
     if (!open) {
         open = node.openParent ? node.openParent->openSubfolder(node.name)
-                               : fileSystem_.reopen(drive_, platform::Folder::Child(node.parent, node.name));
+                               : fileSystem_.reopen(drive_, platform::Folder::child(node.parent, node.name));
         node.openParent.reset(); // the parent closes once its last subfolder is open
     }
     auto listing = std::make_unique<FolderListing>();
     listing->patternText = patternText;
     std::size_t subfolderBytes = 0;
     if (open) {
-        const WildcardPattern& pattern = matcher.For(patternText);
+        const WildcardPattern& pattern = matcher.patternFor(patternText);
         listing->folder = open->folder();
         listing->opened = true;
         platform::FolderEntry entry;
@@ -185,7 +185,7 @@ std::shared_ptr<platform::OpenFolder> ReadAhead::Read(Node& node, Matcher& match
 
 // Under the lock: the node's subfolders follow it, ahead of everything that
 // came after it.
-void ReadAhead::Finish(Position at, std::shared_ptr<platform::OpenFolder> kept)
+void ReadAhead::finish(Position at, std::shared_ptr<platform::OpenFolder> kept)
 {
     const Position after = std::next(at);
     for (std::string& name : at->subfolders) {

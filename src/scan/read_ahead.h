@@ -70,12 +70,12 @@ private:
     struct Matcher;
     using Position = std::list<Node>::iterator;
 
-    void Work();
-    Position FirstPending();
-    bool RoomAhead() const;
+    void work();
+    Position firstPending();
+    bool roomAhead() const;
     // Reads the folder of `node`; returns it when kept open for its subfolders.
-    std::shared_ptr<platform::OpenFolder> Read(Node& node, Matcher& matcher, const std::string& patternText);
-    void Finish(Position at, std::shared_ptr<platform::OpenFolder> kept);
+    std::shared_ptr<platform::OpenFolder> read(Node& node, Matcher& matcher, const std::string& patternText);
+    void finish(Position at, std::shared_ptr<platform::OpenFolder> kept);
 
     platform::FileSystemService& fileSystem_;
     const platform::DriveEntry drive_;

@@ -26,7 +26,7 @@ ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow,
     window_->onCloseRequest([this] { cmdCancel_Click(); });
 }
 
-void ScanDrive::Open() { window_->showModal(); }
+void ScanDrive::open() { window_->showModal(); }
 
 void ScanDrive::cmdScan_Click()
 {
@@ -35,14 +35,14 @@ void ScanDrive::cmdScan_Click()
     ScanActivity::Claim claim(activity_);
 
     const std::string newPattern = ReadNewPattern(services_.settings);
-    const platform::DriveEntry drive = ListedDrive(window_->driveList("Drives").currentText());
+    const platform::DriveEntry drive = listedDrive(window_->driveList("Drives").currentText());
     const bool walked = RunListedScan(engine_, *window_, list_, services_.messages, drive,
                                       [this] { return window_->comboBox("Pattern").text(); });
     if (!walked)
         return; // the dialog stays open for another choice
 
     mainWindow_.setTitle(SummaryTitle(list_.rowCount(), engine_.RunningTotal(), services_.locale));
-    CloseAndHandBack(newPattern);
+    closeAndHandBack(newPattern);
 }
 
 void ScanDrive::cmdCancel_Click()
@@ -53,10 +53,10 @@ void ScanDrive::cmdCancel_Click()
         engine_.requestStop();
         return;
     }
-    CloseAndHandBack(ReadNewPattern(services_.settings));
+    closeAndHandBack(ReadNewPattern(services_.settings));
 }
 
-platform::DriveEntry ScanDrive::ListedDrive(const std::string& entryText) const
+platform::DriveEntry ScanDrive::listedDrive(const std::string& entryText) const
 {
     for (const platform::DriveEntry& drive : drives_)
         if (drive.text == entryText)
@@ -64,7 +64,7 @@ platform::DriveEntry ScanDrive::ListedDrive(const std::string& entryText) const
     return {entryText, {}}; // no root: the scan reports the drive cannot be walked
 }
 
-void ScanDrive::CloseAndHandBack(const std::string& newPattern)
+void ScanDrive::closeAndHandBack(const std::string& newPattern)
 {
     window_->close();
     // The setting is read as a number, not compared as text, so "1.0" hands

@@ -21,15 +21,15 @@ public:
     ScanDrive& operator=(const ScanDrive&) = delete;
 
     // Shows the dialog modal; returns when it has closed.
-    void Open();
+    void open();
 
     void cmdScan_Click();
     void cmdCancel_Click();
 
 private:
-    void CloseAndHandBack(const std::string& newPattern);
+    void closeAndHandBack(const std::string& newPattern);
     // The drive behind the entry chosen, bound as it was when the dialog listed it.
-    platform::DriveEntry ListedDrive(const std::string& entryText) const;
+    platform::DriveEntry listedDrive(const std::string& entryText) const;
 
     platform::Services& services_;
     platform::Window& mainWindow_;

@@ -32,15 +32,15 @@ bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<
     running_ = true;
     stopRequested_ = false;
     patternQuery_ = &patternQuery;
-    CurrentPattern(); // the root's listing starts now
+    currentPattern(); // the root's listing starts now
     ReadAhead reader(fileSystem_, drive, std::move(root), patternText_, readAheadThreads_);
-    Walk(reader);
+    walk(reader);
     return true;
 }
 
 float ScanEngine::RunningTotal() const { return runningTotal_; }
 
-void ScanEngine::ResetTotal() { runningTotal_ = 0.0f; }
+void ScanEngine::resetTotal() { runningTotal_ = 0.0f; }
 
 void ScanEngine::requestStop() { stopRequested_ = true; }
 
@@ -48,7 +48,7 @@ bool ScanEngine::running() const { return running_; }
 
 // Returns false once a stop was requested. A folder's subtree ends where the
 // walk next reaches a folder no deeper than it, or at the end.
-bool ScanEngine::Walk(ReadAhead& reader)
+bool ScanEngine::walk(ReadAhead& reader)
 {
     std::vector<std::size_t> subtrees; // depths of the folders whose subtrees are under way
     bool root = true;
@@ -58,13 +58,13 @@ bool ScanEngine::Walk(ReadAhead& reader)
         const std::size_t depth = listing->folder->depth();
         while (!subtrees.empty() && subtrees.back() >= depth) {
             subtrees.pop_back();
-            if (!PumpAndContinue())
+            if (!pumpAndContinue())
                 return false;
         }
         subtrees.push_back(depth);
         if (!root) {
             const std::string previous = patternText_;
-            CurrentPattern();
+            currentPattern();
             if (patternText_ != previous)
                 reader.setPattern(patternText_);
         }
@@ -73,7 +73,7 @@ bool ScanEngine::Walk(ReadAhead& reader)
             return false;
     }
     for (; !subtrees.empty(); subtrees.pop_back()) {
-        if (!PumpAndContinue())
+        if (!pumpAndContinue())
             return false;
     }
     return true;
@@ -105,21 +105,21 @@ bool ScanEngine::ListFiles(ReadAhead& reader, const FolderListing& listing)
         }
         if (!length)
             continue;
-        AddRow(listing.folder, name, *length);
-        if (!PumpAndContinue())
+        addRow(listing.folder, name, *length);
+        if (!pumpAndContinue())
             return false;
     }
     return true;
 }
 
-void ScanEngine::AddRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length)
+void ScanEngine::addRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length)
 {
     const std::size_t position = rows_.addRow(text::DisplayText(name), std::string(name));
     rows_.setSizeText(position, SizeTextAndAdd(length, style_, locale_, runningTotal_));
     rows_.setFolder(position, folder);
 }
 
-const WildcardPattern& ScanEngine::CurrentPattern()
+const WildcardPattern& ScanEngine::currentPattern()
 {
     std::string text = (*patternQuery_)();
     if (!pattern_ || text != patternText_) {
@@ -129,7 +129,7 @@ const WildcardPattern& ScanEngine::CurrentPattern()
     return *pattern_;
 }
 
-bool ScanEngine::PumpAndContinue()
+bool ScanEngine::pumpAndContinue()
 {
     pump_.pump();
     return !stopRequested_;

@@ -52,18 +52,18 @@ public:
     // Megabytes listed by the last run (or the run under way), summed in
     // single precision as the size texts show them.
     float RunningTotal() const;
-    void ResetTotal();
+    void resetTotal();
 
     // The run under way returns at its next pump; the rows added stay.
     void requestStop();
     bool running() const;
 
 private:
-    bool Walk(ReadAhead& reader);
+    bool walk(ReadAhead& reader);
     bool ListFiles(ReadAhead& reader, const FolderListing& listing);
-    void AddRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length);
-    const WildcardPattern& CurrentPattern();
-    bool PumpAndContinue();
+    void addRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length);
+    const WildcardPattern& currentPattern();
+    bool pumpAndContinue();
 
     platform::FileSystemService& fileSystem_;
     platform::RowSink& rows_;

@@ -8,8 +8,8 @@ namespace tunelode::text {
 
 namespace {
 
-constexpr char32_t firstStrongIsolate = 0x2068;
-constexpr char32_t popDirectionalIsolate = 0x2069;
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopDirectionalIsolate = 0x2069;
 
 // The blocks of the right-to-left scripts (Hebrew, Arabic, Syriac, Thaana, NKo, ...).
 bool RightToLeft(char32_t c)
@@ -49,9 +49,9 @@ std::string CellText(std::string_view stored)
     if (!rightToLeft)
         return out;
     std::string isolated;
-    AppendUtf8(isolated, firstStrongIsolate);
+    AppendUtf8(isolated, kFirstStrongIsolate);
     isolated += out;
-    AppendUtf8(isolated, popDirectionalIsolate);
+    AppendUtf8(isolated, kPopDirectionalIsolate);
     return isolated;
 }
 

@@ -8,7 +8,7 @@ namespace tunelode::text {
 
 std::string FolderText(const platform::Folder& folder)
 {
-    const std::vector<const platform::Folder*> chain = folder.Chain();
+    const std::vector<const platform::Folder*> chain = folder.chain();
     const char letter = chain.front()->driveLetter();
     std::string text = DriveRootText(std::string_view(&letter, 1));
     for (std::size_t i = 1; i < chain.size(); ++i) {

@@ -14,15 +14,15 @@ protected:
     {
         const std::size_t at = list.addRow(name, name);
         list.setSizeText(at, size);
-        list.setFolder(at, FolderAt(folder));
+        list.setFolder(at, folderAt(folder));
     }
     // The folder whose text is `text` ("C:\Music").
-    static platform::FolderRef FolderAt(const std::string& text)
+    static platform::FolderRef folderAt(const std::string& text)
     {
-        platform::FolderRef folder = platform::Folder::Root(text.at(0), "/");
+        platform::FolderRef folder = platform::Folder::root(text.at(0), "/");
         for (std::size_t at = text.find('\\'); at != std::string::npos;) {
             const std::size_t next = text.find('\\', at + 1);
-            folder = platform::Folder::Child(folder, text.substr(at + 1, next - at - 1));
+            folder = platform::Folder::child(folder, text.substr(at + 1, next - at - 1));
             at = next;
         }
         return folder;
@@ -89,7 +89,7 @@ TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
 TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
 {
     const std::size_t at = list.addRow("a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
-    list.setFolder(at, platform::Folder::Root('c', "/"));
+    list.setFolder(at, platform::Folder::root('c', "/"));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
     EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");
 }
@@ -107,7 +107,7 @@ TEST_F(FileListTest, NamesOfAnyLengthKeepTheirTextAndNativeForm)
         {std::string(20'000, 't'), std::string(16'384, 'n')}, // and in three
         {std::string(300, 'x'), std::string(300, 'x')},
     };
-    const platform::FolderRef root = platform::Folder::Root('c', "/");
+    const platform::FolderRef root = platform::Folder::root('c', "/");
     for (const Case& c : cases) {
         const std::size_t at = list.addRow(c.text, c.native);
         list.setFolder(at, root);

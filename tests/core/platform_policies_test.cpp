@@ -87,5 +87,5 @@ TEST(NumberLocale, ASeparatorThatIsEmptyOrHoldsADigitFallsBackToThePoint)
     } cases[] = {{",", ","}, {".", "."}, {"\u066b", "\u066b"}, {"", "."},
                  {"5", "."}, {"0", "."}, {",9", "."}};
     for (const auto& c : cases)
-        EXPECT_EQ(platform::NumberLocale::WithSeparator(c.separator).decimalSeparator, c.used) << c.separator;
+        EXPECT_EQ(platform::NumberLocale::withSeparator(c.separator).decimalSeparator, c.used) << c.separator;
 }

@@ -36,7 +36,7 @@ TEST_F(Rescan, WalksTheCurrentDriveForMp3WithTwoDecimals)
         dialog.comboBox("Pattern").setText("*.wav");
         dialog.button("cmdScan").click();
     });
-    h.main->Start();
+    h.main->start();
     EXPECT_EQ(h.column(0), std::vector<std::string>{"x.wav"});
     EXPECT_EQ(h.column(2), std::vector<std::string>{"1 Mb"});
 
@@ -160,7 +160,7 @@ TEST_F(Rescan, CancelDuringTheDialogScanKeepsTheRowsListedSoFar)
         h.pump.at(2, [&] { dialog.button("cmdCancel").click(); });
         dialog.button("cmdScan").click();
     });
-    h.main->Start();
+    h.main->start();
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"a.mp3", "b.mp3"}));
     EXPECT_EQ(countAndTotal(), "2 files found - Consuming: 2 Mb] - Right click for menu!");
     EXPECT_EQ(h.windows.find("ScanDrive"), nullptr);
@@ -176,7 +176,7 @@ TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays)
         stayed = !dialog.closed_ && !dialog.busy_;
         dialog.button("cmdCancel").click();
     });
-    h.main->Start();
+    h.main->start();
     EXPECT_TRUE(stayed);
     ASSERT_EQ(h.messages.shown_.size(), 1u);
     EXPECT_EQ(h.messages.shown_[0].title, "Error!");
@@ -202,7 +202,7 @@ TEST(ScanDialog, WalksTheMountListedWhenItOpenedOrReportsItGone)
             if (!dialog.closed_)
                 dialog.button("cmdCancel").click();
         });
-        h.main->Start();
+        h.main->start();
         if (gone) {
             EXPECT_EQ(h.list().rowCount(), 0u);
             ASSERT_EQ(h.messages.shown_.size(), 1u);

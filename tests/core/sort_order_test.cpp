@@ -92,24 +92,24 @@ protected:
         // Folders: siblings named as above under two drives, chains of
         // single letters and of long names, and a few thousand plain ones.
         for (const char letter : {'c', 'd'}) {
-            const platform::FolderRef root = platform::Folder::Root(letter, "/");
+            const platform::FolderRef root = platform::Folder::root(letter, "/");
             folders_.push_back(root);
             for (const std::string& name : kNames) {
-                folders_.push_back(platform::Folder::Child(root, name));
+                folders_.push_back(platform::Folder::child(root, name));
                 folders_.push_back(
-                    platform::Folder::Child(folders_.back(), kNames[random() % kNames.size()]));
+                    platform::Folder::child(folders_.back(), kNames[random() % kNames.size()]));
             }
         }
         for (const std::string& name : {std::string("d"), std::string(255, 'z'), std::string("a b")}) {
             platform::FolderRef deep = folders_[1];
             for (int level = 0; level < 300; ++level) {
-                deep = platform::Folder::Child(deep, level % 50 == 7 ? name + "!" : name);
+                deep = platform::Folder::child(deep, level % 50 == 7 ? name + "!" : name);
                 folders_.push_back(deep);
             }
         }
         for (int i = 0; i < 25'000; ++i)
             folders_.push_back(
-                platform::Folder::Child(folders_[random() % 60], "F" + std::to_string(i % 20'000)));
+                platform::Folder::child(folders_[random() % 60], "F" + std::to_string(i % 20'000)));
         folders_.push_back(nullptr); // a row without a folder
     }
 

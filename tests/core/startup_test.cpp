@@ -39,7 +39,7 @@ TEST(StartUp, StoredValueAndWhoShowsTheMainWindow)
             dialog.button("cmdScan").click();
             mainShownByDialog = h.mainWindow().visible_;
         });
-        h.main->Start();
+        h.main->start();
 
         EXPECT_EQ(seen, c.duringDialog);
         EXPECT_EQ(mainShownByDialog, c.dialogShowsMain);
@@ -69,7 +69,7 @@ TEST(StartUp, ACurrentFolderOnNoListedDriveOpensTheListOnItsFirstDrive)
         EXPECT_EQ(dialog.driveList("Drives").currentText(), "c: [/]");
         dialog.requestClose();
     });
-    h.main->Start();
+    h.main->start();
 }
 
 TEST(StartUp, TitleCountsTheFilesAndMegabytesFound)
@@ -127,7 +127,7 @@ TEST(Shutdown, TheSessionEndingRunsTheCloseStep)
             EXPECT_THROW(h.mainWindow().endSession(), fakes::ProgramEnded);
         } else {
             h.windows.whenModal("ScanDrive", [&](FakeWindow&) { h.mainWindow().endSession(); });
-            EXPECT_THROW(h.main->Start(), fakes::ProgramEnded);
+            EXPECT_THROW(h.main->start(), fakes::ProgramEnded);
         }
         EXPECT_EQ(h.settings.newPattern(), "0");
     }

@@ -119,19 +119,19 @@ struct DesktopHarness {
 
 // Runs `act` on the first widget `find` returns, polling from the event loop,
 // so it also reaches into modal loops the code under test opens later.
-inline void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 500)
+inline void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 500)
 {
     QTimer::singleShot(10, qApp, [find, act, triesLeft] {
         if (QWidget* w = find())
             return act(w);
         if (triesLeft > 0)
-            whenShown(find, act, triesLeft - 1);
+            WhenShown(find, act, triesLeft - 1);
     });
 }
 
 // The modal dialog or message box whose window title is `title`, once it is
 // shown and takes keyboard input.
-inline std::function<QWidget*()> modalTitled(const QString& title)
+inline std::function<QWidget*()> ModalTitled(const QString& title)
 {
     return [title]() -> QWidget* {
         QWidget* w = QApplication::activeModalWidget();
@@ -141,6 +141,6 @@ inline std::function<QWidget*()> modalTitled(const QString& title)
     };
 }
 
-inline QWidget* activePopup() { return QApplication::activePopupWidget(); }
+inline QWidget* ActivePopup() { return QApplication::activePopupWidget(); }
 
 } // namespace tunelode::e2e

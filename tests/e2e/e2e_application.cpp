@@ -1,7 +1,7 @@
 // One QApplication on the offscreen platform per test process, with the
 // settings and the test drives kept in a folder of the test's own. A child
 // process started for a death test inherits the folder through the
-// environment; the parent removes it.
+// kEnvironment; the parent removes it.
 #include <QApplication>
 #include <QDir>
 
@@ -46,6 +46,6 @@ private:
     bool ownsFolder_ = false;
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 
 } // namespace

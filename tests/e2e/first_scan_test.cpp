@@ -22,7 +22,7 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList)
     h.addFile("Music/Rock/Take.wav", 1000);
 
     bool focusOnPattern = false;
-    whenShown(modalTitled(kDialogTitle), [&](QWidget* dialog) {
+    WhenShown(ModalTitled(kDialogTitle), [&](QWidget* dialog) {
         QWidget* focus = QApplication::focusWidget();
         auto* pattern = dialog->findChild<QComboBox*>(QStringLiteral("Pattern"));
         focusOnPattern = focus && (focus == pattern || pattern->isAncestorOf(focus));
@@ -30,7 +30,7 @@ TEST(FirstScan, EnterInThePatternBoxScansAndShowsTheMaximisedList)
         QTest::keyClicks(focus, QStringLiteral("*.MP3"));
         QTest::keyClick(focus, Qt::Key_Return);
     });
-    h.main->Start();
+    h.main->start();
 
     EXPECT_TRUE(focusOnPattern);
     QWidget* window = h.mainWindow().widget();
@@ -81,7 +81,7 @@ TEST(FirstScan, EnterScansWithThePatternExactlyAsTheBoxShowsIt)
         h.addFile("Music/Rock/Take.wav", 1000);
 
         QString patternAtEnter;
-        whenShown(modalTitled(kDialogTitle), [&](QWidget* dialog) {
+        WhenShown(ModalTitled(kDialogTitle), [&](QWidget* dialog) {
             for (const Key& key : c.keys)
                 QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
             patternAtEnter = dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->currentText();
@@ -93,7 +93,7 @@ TEST(FirstScan, EnterScansWithThePatternExactlyAsTheBoxShowsIt)
                     cancel->click();
             });
         });
-        h.main->Start();
+        h.main->start();
 
         EXPECT_EQ(h.main->list().rowCount(), static_cast<std::size_t>(c.rows)) << c.what;
         EXPECT_NE(h.mainWindow().widget()->windowTitle().toStdString().find("[" + std::to_string(c.rows) +
@@ -112,7 +112,7 @@ TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows)
             h.addFile("F" + std::to_string(folder) + "/t" + std::to_string(file) + ".mp3", 1048576);
 
     std::size_t rowsWhenCancelled = 0;
-    whenShown(modalTitled(kDialogTitle), [&](QWidget* dialog) {
+    WhenShown(ModalTitled(kDialogTitle), [&](QWidget* dialog) {
         auto* scan = dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"));
         auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
         // In the middle of the walk: Scan! again, then Cancel.
@@ -123,7 +123,7 @@ TEST(FirstScan, SecondScanIgnoredAndCancelStopsALargeScanKeepingItsRows)
         });
         QTest::mouseClick(scan, Qt::LeftButton);
     });
-    h.main->Start();
+    h.main->start();
 
     const std::size_t rows = h.main->list().rowCount();
     EXPECT_GE(rowsWhenCancelled, 100u);

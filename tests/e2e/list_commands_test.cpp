@@ -13,9 +13,9 @@ class ListCommands : public ::testing::Test {
 protected:
     void startWithScan()
     {
-        whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+        WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
                   [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-        h.main->Start();
+        h.main->start();
         QTRY_COMPARE(h.shownRows(), static_cast<int>(h.main->list().rowCount()));
     }
     QPoint rowCentre(int row)
@@ -25,7 +25,7 @@ protected:
     // Picks the menu item with that caption once the context menu is open.
     void whenMenuChoose(const QString& caption)
     {
-        whenShown(activePopup, [caption](QWidget* popup) {
+        WhenShown(ActivePopup, [caption](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             for (QAction* action : menu->actions())
                 if (action->text() == caption)
@@ -45,7 +45,7 @@ TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow)
 
     QString prompt;
     whenMenuChoose(QStringLiteral("Delete"));
-    whenShown(modalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
+    WhenShown(ModalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
         prompt = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
     });
@@ -84,7 +84,7 @@ TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike)
             if (h.main->list().row(i).nativePath().ends_with("/" + c.target))
                 h.main->list().select(i);
         ASSERT_NE(h.main->list().selectedRow(), nullptr);
-        whenShown(modalTitled(QStringLiteral("Delete file?")),
+        WhenShown(ModalTitled(QStringLiteral("Delete file?")),
                   [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
         QTest::keyClick(h.listView(), Qt::Key_Delete);
         EXPECT_FALSE(std::filesystem::exists(h.root() / c.target));
@@ -107,9 +107,9 @@ TEST_F(ListCommands, DeleteThroughAFolderSwappedForALinkDeletesNothing)
 
     h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
     QString error;
-    whenShown(modalTitled(QStringLiteral("Delete file?")),
+    WhenShown(ModalTitled(QStringLiteral("Delete file?")),
               [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
-    whenShown(modalTitled(QStringLiteral("Error!")), [&](QWidget* box) {
+    WhenShown(ModalTitled(QStringLiteral("Error!")), [&](QWidget* box) {
         error = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
@@ -127,7 +127,7 @@ TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile)
     startWithScan();
     h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
     bool asked = false;
-    whenShown(modalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
+    WhenShown(ModalTitled(QStringLiteral("Delete file?")), [&](QWidget* box) {
         asked = true;
         static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
     });
@@ -139,12 +139,12 @@ TEST_F(ListCommands, ShiftDeleteAsksAndNoKeepsTheFile)
 
 TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing)
 {
-    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+    WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
               [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
-    h.main->Start();
+    h.main->start();
     QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     QTest::qWait(50);
-    EXPECT_EQ(activePopup(), nullptr);
+    EXPECT_EQ(ActivePopup(), nullptr);
 }
 
 TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk)
@@ -153,7 +153,7 @@ TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk)
     startWithScan();
     bool openAfterEscape = false;
     whenMenuChoose(QStringLiteral("About Tunelode..."));
-    whenShown(modalTitled(QStringLiteral("About Tunelode...")), [&](QWidget* box) {
+    WhenShown(ModalTitled(QStringLiteral("About Tunelode...")), [&](QWidget* box) {
         QTest::keyClick(box, Qt::Key_Escape);
         openAfterEscape = box->isVisible();
         box->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();

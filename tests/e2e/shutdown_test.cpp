@@ -19,11 +19,11 @@ void CloseDuringRescan()
             h.addFile("F" + std::to_string(folder) + "/t" + std::to_string(file) + ".mp3", 1000);
     h.settings.write("Tunelode", "Settings", "NewPattern", "1");
 
-    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+    WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
               [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-    h.main->Start();
+    h.main->start();
 
-    whenShown(activePopup, [](QWidget* popup) {
+    WhenShown(ActivePopup, [](QWidget* popup) {
         auto* menu = qobject_cast<QMenu*>(popup);
         for (QAction* action : menu->actions())
             if (action->text() == QStringLiteral("Scan selected drive"))
@@ -56,12 +56,12 @@ void EndSession(bool duringStartUp)
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(qApp, &quit);
     };
-    whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")), [&](QWidget*) {
+    WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")), [&](QWidget*) {
         if (duringStartUp)
             endSession();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    h.main->Start();
+    h.main->start();
     endSession();
     std::exit(3); // the session end did not end the program
 }

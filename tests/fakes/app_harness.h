@@ -44,7 +44,7 @@ struct AppHarness {
             dialog.comboBox("Pattern").setText(pattern);
             dialog.button("cmdScan").click();
         });
-        main->Start();
+        main->start();
     }
 
     FakeWindow& mainWindow() { return *windows.find("Main"); }

@@ -68,7 +68,7 @@ public:
         if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
             return nullptr;
         }
-        return std::make_unique<Folder>(fs_, *sub, platform::Folder::Child(folder_, sub->name));
+        return std::make_unique<Folder>(fs_, *sub, platform::Folder::child(folder_, sub->name));
     }
 
 private:
@@ -113,7 +113,7 @@ void MemoryFileSystem::failLength(std::string_view drive, std::string_view path)
     node(drive, path, EntryKind::ListableFile).failLength = true;
 }
 
-platform::DriveEntry MemoryFileSystem::Drive(std::string_view drive)
+platform::DriveEntry MemoryFileSystem::driveEntry(std::string_view drive)
 {
     const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive.at(0))));
     return {std::string(drive), std::string{letter, ':', '/'}};
@@ -134,7 +134,7 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(const platform
         return nullptr;
     }
     return std::make_unique<Folder>(*this, *found->second,
-                                    platform::Folder::Root(letter, std::string{letter, ':', '/'}));
+                                    platform::Folder::root(letter, std::string{letter, ':', '/'}));
 }
 
 std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::DriveEntry& entry,
@@ -144,7 +144,7 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::D
     if (!openDrive(entry)) {
         return nullptr;
     }
-    const std::vector<const platform::Folder*> chain = folder->Chain();
+    const std::vector<const platform::Folder*> chain = folder->chain();
     const auto found = drives_.find(chain.front()->name().front());
     if (found == drives_.end() || found->second->failOpen) {
         return nullptr;

@@ -52,7 +52,7 @@ public:
     void setMaxKeptFolders(std::size_t count) { maxKeptFolders_ = count; }
 
     // The drive list's entry for a drive ("c:" or "C:"), rooted at its native root.
-    static platform::DriveEntry Drive(std::string_view drive);
+    static platform::DriveEntry driveEntry(std::string_view drive);
 
     // The drive named by the entry's letter, when the entry's root is that
     // drive's native root ("c:/"); any other root stands for a drive gone.

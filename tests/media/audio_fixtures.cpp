@@ -11,7 +11,7 @@ namespace tunelode::media_test {
 namespace {
 
 // A 440 Hz tone through a GStreamer encoder and muxer, by gst-launch-1.0.
-bool encodeTone(const std::string& path, int ms, const QStringList& encoder)
+bool EncodeTone(const std::string& path, int ms, const QStringList& encoder)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     if (tool.isEmpty())
@@ -32,15 +32,15 @@ bool encodeTone(const std::string& path, int ms, const QStringList& encoder)
 
 } // namespace
 
-bool writeWma(const std::string& path, int ms)
+bool WriteWma(const std::string& path, int ms)
 {
-    return encodeTone(path, ms,
+    return EncodeTone(path, ms,
                       {QStringLiteral("avenc_wmav2"), QStringLiteral("!"), QStringLiteral("asfmux")});
 }
 
-bool writeMp3Tone(const std::string& path, int ms)
+bool WriteMp3Tone(const std::string& path, int ms)
 {
-    return encodeTone(path, ms, {QStringLiteral("lamemp3enc")});
+    return EncodeTone(path, ms, {QStringLiteral("lamemp3enc")});
 }
 
 } // namespace tunelode::media_test

@@ -12,10 +12,10 @@ using namespace sound_test;
 
 // A WMA 2 file of a 440 Hz tone, encoded by gst-launch-1.0 (package
 // gstreamer1.0-tools); false when that tool or its encoder is missing.
-bool writeWma(const std::string& path, int ms);
+bool WriteWma(const std::string& path, int ms);
 
 // An MP3 file of a 440 Hz tone, encoded the same way (the encoder is in
 // gstreamer1.0-plugins-good).
-bool writeMp3Tone(const std::string& path, int ms);
+bool WriteMp3Tone(const std::string& path, int ms);
 
 } // namespace tunelode::media_test

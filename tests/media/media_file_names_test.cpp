@@ -26,19 +26,19 @@ struct NamedFile {
 TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
 {
     const std::vector<NamedFile> files = {
-        {"two words.wav", writeWav},
-        {"#1 hit.wav", writeWav},
-        {"a#b.wav", writeWav},
-        {"100% pure.wav", writeWav},
-        {"%41.wav", writeWav},
-        {"A.wav", writeWav},
-        {"back\\slash.wav", writeWav},
-        {"what?.wav", writeWav},
-        {"caf\xC3\xA9.wav", writeWav},     // UTF-8
-        {"caf\xE9.wav", writeWav},         // Latin-1: not text in a UTF-8 locale
-        {"caf\xEF\xBF\xBD.wav", writeWav}, // the previous name, decoded lossily
-        {"caf%E9.wav", writeWav},
-        {"caf\xE9 #2.mp3", writeMp3},
+        {"two words.wav", WriteWav},
+        {"#1 hit.wav", WriteWav},
+        {"a#b.wav", WriteWav},
+        {"100% pure.wav", WriteWav},
+        {"%41.wav", WriteWav},
+        {"A.wav", WriteWav},
+        {"back\\slash.wav", WriteWav},
+        {"what?.wav", WriteWav},
+        {"caf\xC3\xA9.wav", WriteWav},     // UTF-8
+        {"caf\xE9.wav", WriteWav},         // Latin-1: not text in a UTF-8 locale
+        {"caf\xEF\xBF\xBD.wav", WriteWav}, // the previous name, decoded lossily
+        {"caf%E9.wav", WriteWav},
+        {"caf\xE9 #2.mp3", WriteMp3},
     };
     ScratchFolder folder;
     auto lengthOf = [](std::size_t index) { return 2000 + 500 * static_cast<qint64>(index); };
@@ -52,11 +52,11 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
         player.setFileName(folder.location(files[i].name));
         EXPECT_EQ(player.fileName().below, files[i].name);
         // MP3 lengths come in whole 36 ms frames.
-        EXPECT_TRUE(eventually([&] {
-            const QMediaPlayer& backend = backendOf(player);
-            return playingAtLeast(backend, 1) && std::abs(backend.duration() - lengthOf(i)) < 100;
+        EXPECT_TRUE(Eventually([&] {
+            const QMediaPlayer& backend = BackendOf(player);
+            return PlayingAtLeast(backend, 1) && std::abs(backend.duration() - lengthOf(i)) < 100;
         })) << "length "
-            << backendOf(player).duration() << ", error " << backendOf(player).errorString().toStdString();
+            << BackendOf(player).duration() << ", error " << BackendOf(player).errorString().toStdString();
     }
 }
 
@@ -65,7 +65,7 @@ TEST(QtMediaPlayer, EachNamePlaysItsOwnFile)
 TEST(QtMediaPlayer, PlaysAFileBeyondTheLongestPath)
 {
     ScratchFolder folder;
-    ASSERT_TRUE(writeWav(folder.path("deep.wav"), 3000));
+    ASSERT_TRUE(WriteWav(folder.path("deep.wav"), 3000));
     const std::string name(250, 'f');
     std::string below;
     const int top = ::open(folder.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -84,10 +84,10 @@ TEST(QtMediaPlayer, PlaysAFileBeyondTheLongestPath)
 
     qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location(below + "deep.wav"));
-    EXPECT_TRUE(eventually([&] {
-        const QMediaPlayer& backend = backendOf(player);
-        return playingAtLeast(backend, 500) && std::abs(backend.duration() - 3000) < 100;
-    })) << describe(backendOf(player));
+    EXPECT_TRUE(Eventually([&] {
+        const QMediaPlayer& backend = BackendOf(player);
+        return PlayingAtLeast(backend, 500) && std::abs(backend.duration() - 3000) < 100;
+    })) << Describe(BackendOf(player));
     // Too deep for a removal by whole paths.
     EXPECT_EQ(std::system(("rm -rf '" + folder.path(name) + "'").c_str()), 0);
 }
@@ -96,13 +96,13 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
 {
     ScratchFolder folder;
     const std::string good = folder.path("good.wav");
-    ASSERT_TRUE(writeWav(good, 10000));
+    ASSERT_TRUE(WriteWav(good, 10000));
     // A folder on the way that is a link, to a folder that holds the file.
     std::filesystem::create_directory_symlink(folder.root(), folder.path("linked"));
-    ASSERT_TRUE(writeBytes(folder.path("empty.mp3"), ""));
-    ASSERT_TRUE(writeBytes(folder.path("words.mp3"), "not a song at all\n"));
-    ASSERT_TRUE(writeBytes(folder.path("cut.wav"), "RIFF\x24\x00\x01\x00WAVEfmt "));
-    ASSERT_TRUE(writeBytes(folder.path("words\xE9.wma"), "not a song at all\n"));
+    ASSERT_TRUE(WriteBytes(folder.path("empty.mp3"), ""));
+    ASSERT_TRUE(WriteBytes(folder.path("words.mp3"), "not a song at all\n"));
+    ASSERT_TRUE(WriteBytes(folder.path("cut.wav"), "RIFF\x24\x00\x01\x00WAVEfmt "));
+    ASSERT_TRUE(WriteBytes(folder.path("words\xE9.wma"), "not a song at all\n"));
     ASSERT_TRUE(std::filesystem::create_directory(folder.path("folder.wav")));
     // Opening a FIFO for reading waits for a writer; none ever comes.
     ASSERT_EQ(::mkfifo(folder.path("fifo.wav").c_str(), 0600), 0);
@@ -116,15 +116,15 @@ TEST(QtMediaPlayer, FileThatCannotBePlayedStaysSilentAndTheNextOnePlays)
         SCOPED_TRACE(name);
         player.setFileName(folder.location(name));
         EXPECT_EQ(player.fileName().below, name);
-        EXPECT_TRUE(eventually([&] {
-            const auto status = backendOf(player).mediaStatus();
+        EXPECT_TRUE(Eventually([&] {
+            const auto status = BackendOf(player).mediaStatus();
             return status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
         })) << "status "
-            << backendOf(player).mediaStatus();
-        EXPECT_EQ(backendOf(player).position(), 0);
+            << BackendOf(player).mediaStatus();
+        EXPECT_EQ(BackendOf(player).position(), 0);
 
         player.setFileName(folder.location("good.wav"));
-        EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
+        EXPECT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 500); }));
     }
 }
 

@@ -19,9 +19,9 @@ namespace tunelode::media_test {
 namespace {
 
 using sound_test::DominantFrequency;
+using sound_test::kSilenceBelow;
 using sound_test::LastSoundAt;
 using sound_test::Loudness;
-using sound_test::silenceBelow;
 
 class Hearing : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
     {
         const std::int64_t from = recorder_->now();
         recorder_->keepRecording(ms);
-        return DominantFrequency(recorder_->samples(from, recorder_->now()), SinkRecorder::sampleRate, 100,
+        return DominantFrequency(recorder_->samples(from, recorder_->now()), SinkRecorder::kSampleRate, 100,
                                  2000);
     }
 
@@ -46,7 +46,7 @@ protected:
     // before the patience runs out.
     bool hears(double frequency)
     {
-        return eventually([&] { return std::abs(frequencyHeardFor(250) - frequency) < 10; });
+        return Eventually([&] { return std::abs(frequencyHeardFor(250) - frequency) < 10; });
     }
 
     // Seconds from `stop()` to the last sound recorded, over the 1.5 s after
@@ -56,7 +56,7 @@ protected:
     {
         recorder_->keepRecording(250);
         const std::int64_t stoppedAt = recorder_->now();
-        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * silenceBelow)
+        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * kSilenceBelow)
             << "nothing was heard before the stop";
         stop();
         recorder_->keepRecording(1500);
@@ -86,8 +86,8 @@ TEST_P(FormatHeard, AtItsFrequency)
 
     qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder_.location(tone.file));
-    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 300); }))
-        << describe(backendOf(player));
+    ASSERT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 300); }))
+        << Describe(BackendOf(player));
     const double heard = frequencyHeardFor(1500);
     std::cout << tone.file << ": heard " << heard << " Hz, expected " << tone.frequency << " Hz\n";
     EXPECT_NEAR(heard, tone.frequency, 3);
@@ -95,10 +95,10 @@ TEST_P(FormatHeard, AtItsFrequency)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormatHeard,
-    ::testing::Values(Tone{"tone.wav", writeWav, 440}, Tone{"tone.mp3", writeMp3Tone, 440},
-                      Tone{"tone.wma", writeWma, 440},
-                      Tone{"c5.mid", [](const std::string& p, int ms) { return writeMidiNote(p, 72, ms); },
-                           key72Frequency}),
+    ::testing::Values(Tone{"tone.wav", WriteWav, 440}, Tone{"tone.mp3", WriteMp3Tone, 440},
+                      Tone{"tone.wma", WriteWma, 440},
+                      Tone{"c5.mid", [](const std::string& p, int ms) { return WriteMidiNote(p, 72, ms); },
+                           kKey72Frequency}),
     [](const auto& instance) {
         const std::string file = instance.param.file;
         return file.substr(file.find('.') + 1);
@@ -111,7 +111,7 @@ protected:
     list::FileList::Row row(const std::string& name)
     {
         list::FileList::Row row(name, name);
-        row.folder = platform::Folder::Root('c', folder_.root() + "/");
+        row.folder = platform::Folder::root('c', folder_.root() + "/");
         return row;
     }
     static QWidget* widgetOf(actions::PlayFile& player)
@@ -130,13 +130,13 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 {
     // The first file opens with a second of 330 Hz, then holds 440 Hz: hearing
     // 330 Hz again means playback went back to the beginning.
-    ASSERT_TRUE(writeWavTones(folder_.path("first.wav"), {{1000, 330}, {9000, 440}}));
-    ASSERT_TRUE(writeWavTone(folder_.path("second.wav"), 10000, 660));
+    ASSERT_TRUE(WriteWavTones(folder_.path("first.wav"), {{1000, 330}, {9000, 440}}));
+    ASSERT_TRUE(WriteWavTone(folder_.path("second.wav"), 10000, 660));
     const list::FileList::Row first = row("first.wav"), second = row("second.wav");
 
     actions::PlayFile player(windows_, first.fullPath());
-    player.Show();
-    player.Play(std::string(first.text()), folder_.location(std::string(first.text())));
+    player.show();
+    player.play(std::string(first.text()), folder_.location(std::string(first.text())));
     EXPECT_TRUE(hears(330)) << "the opening of the first file";
     EXPECT_TRUE(hears(440)) << "the rest of the first file";
 
@@ -144,7 +144,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     EXPECT_TRUE(hears(330)) << "Replay: the opening again";
     EXPECT_TRUE(hears(440));
 
-    player.Play(std::string(second.text()), folder_.location(std::string(second.text())));
+    player.play(std::string(second.text()), folder_.location(std::string(second.text())));
     EXPECT_TRUE(hears(660)) << "Play on another row: the other file";
 
     const double silentAfter = secondsToSilence([&] { click(player, "cmdStop"); });
@@ -155,11 +155,11 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 
 TEST_F(WindowHeard, CloseBoxSilences)
 {
-    ASSERT_TRUE(writeWav(folder_.path("song.wav"), 10000));
+    ASSERT_TRUE(WriteWav(folder_.path("song.wav"), 10000));
     const list::FileList::Row song = row("song.wav");
     actions::PlayFile player(windows_, song.fullPath());
-    player.Show();
-    player.Play(std::string(song.text()), folder_.location(std::string(song.text())));
+    player.show();
+    player.play(std::string(song.text()), folder_.location(std::string(song.text())));
     ASSERT_TRUE(hears(440));
 
     const double silentAfter = secondsToSilence([&] { widgetOf(player)->close(); });

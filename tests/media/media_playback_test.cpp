@@ -31,36 +31,36 @@ TEST_P(FormatPlayback, PlaysAndStartsOverWhenTheSameNameIsWrittenAgain)
     qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location(name));
     EXPECT_EQ(player.fileName().below, name);
-    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 2500); }))
-        << describe(backendOf(player));
+    ASSERT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 2500); }))
+        << Describe(BackendOf(player));
 
     player.setFileName(player.fileName());
-    ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1); }))
-        << describe(backendOf(player));
-    EXPECT_LT(backendOf(player).position(), 2000);
-    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 1000); }))
-        << describe(backendOf(player));
+    ASSERT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 1); }))
+        << Describe(BackendOf(player));
+    EXPECT_LT(BackendOf(player).position(), 2000);
+    EXPECT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 1000); }))
+        << Describe(BackendOf(player));
     EXPECT_EQ(player.fileName().below, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayback,
-                         ::testing::Values(Format{"wav", writeWav, nullptr}, Format{"mp3", writeMp3, nullptr},
-                                           Format{"mid", writeMidi, nullptr},
-                                           Format{"wma", writeWma,
+                         ::testing::Values(Format{"wav", WriteWav, nullptr}, Format{"mp3", WriteMp3, nullptr},
+                                           Format{"mid", WriteMidi, nullptr},
+                                           Format{"wma", WriteWma,
                                                   "needs gst-launch-1.0 (gstreamer1.0-tools)"}),
                          [](const auto& instance) { return std::string(instance.param.extension); });
 
 TEST(QtMediaPlayer, SameNameAfterTheEndPlaysAgain)
 {
     ScratchFolder folder;
-    ASSERT_TRUE(writeWav(folder.path("short.wav"), 1500));
+    ASSERT_TRUE(WriteWav(folder.path("short.wav"), 1500));
 
     qt::QtMediaPlayer player(ProgramFiles());
     player.setFileName(folder.location("short.wav"));
-    ASSERT_TRUE(eventually([&] { return backendOf(player).mediaStatus() == QMediaPlayer::EndOfMedia; }));
+    ASSERT_TRUE(Eventually([&] { return BackendOf(player).mediaStatus() == QMediaPlayer::EndOfMedia; }));
 
     player.setFileName(player.fileName());
-    EXPECT_TRUE(eventually([&] { return playingAtLeast(backendOf(player), 500); }));
+    EXPECT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(player), 500); }));
 }
 
 // A name that is text and one that is not: the file is closed either way.
@@ -70,15 +70,15 @@ TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
         SCOPED_TRACE(name);
         ScratchFolder folder;
         const std::string path = folder.path(name);
-        ASSERT_TRUE(writeWav(path, 10000));
+        ASSERT_TRUE(WriteWav(path, 10000));
 
         auto player = std::make_unique<qt::QtMediaPlayer>(ProgramFiles());
         player->setFileName(folder.location(name));
-        ASSERT_TRUE(eventually([&] { return playingAtLeast(backendOf(*player), 500); }));
-        EXPECT_TRUE(isOpenHere(path));
+        ASSERT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(*player), 500); }));
+        EXPECT_TRUE(IsOpenHere(path));
 
         player.reset();
-        EXPECT_TRUE(eventually([&] { return !isOpenHere(path); }));
+        EXPECT_TRUE(Eventually([&] { return !IsOpenHere(path); }));
     }
 }
 

@@ -24,17 +24,17 @@ namespace tunelode::media_test {
 
 // Real playback runs in real time even on a silent sink, and a loaded
 // machine can be slow to start a pipeline: waits are generous.
-constexpr int patienceMs = 20000;
+constexpr int kPatienceMs = 20000;
 
-template <typename Condition> bool eventually(Condition condition)
+template <typename Condition> bool Eventually(Condition condition)
 {
-    return QTest::qWaitFor(condition, patienceMs);
+    return QTest::qWaitFor(condition, kPatienceMs);
 }
 
 // The Qt player inside the component, to watch what really plays. The
 // component makes a new one for every file name written: look again after
 // each write.
-inline QMediaPlayer& backendOf(qt::QtMediaPlayer& player)
+inline QMediaPlayer& BackendOf(qt::QtMediaPlayer& player)
 {
     auto* backend = player.findChild<QMediaPlayer*>();
     EXPECT_NE(backend, nullptr);
@@ -42,7 +42,7 @@ inline QMediaPlayer& backendOf(qt::QtMediaPlayer& player)
 }
 
 // What the player is doing, for failure messages.
-inline std::string describe(const QMediaPlayer& backend)
+inline std::string Describe(const QMediaPlayer& backend)
 {
     return "state " + std::to_string(backend.playbackState()) + ", status " +
            std::to_string(backend.mediaStatus()) + ", position " + std::to_string(backend.position()) +
@@ -50,7 +50,7 @@ inline std::string describe(const QMediaPlayer& backend)
            "'";
 }
 
-inline bool playingAtLeast(const QMediaPlayer& backend, qint64 ms)
+inline bool PlayingAtLeast(const QMediaPlayer& backend, qint64 ms)
 {
     return backend.playbackState() == QMediaPlayer::PlayingState && backend.position() >= ms;
 }
@@ -92,7 +92,7 @@ inline platform::FileOpener& ProgramFiles()
 }
 
 // Whether a descriptor of this process refers to the file at `path`.
-inline bool isOpenHere(const std::string& path)
+inline bool IsOpenHere(const std::string& path)
 {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -23,7 +23,7 @@ SinkRecorder::SinkRecorder()
     // tens of milliseconds.
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                  QStringLiteral("--rate=%1").arg(sampleRate), QStringLiteral("--latency-msec=20")});
+                  QStringLiteral("--rate=%1").arg(kSampleRate), QStringLiteral("--latency-msec=20")});
     started_ = parec_.waitForStarted(5000);
     // The first samples mean the stream is connected.
     if (started_)

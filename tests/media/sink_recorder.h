@@ -10,11 +10,11 @@ namespace tunelode::media_test {
 
 // Records what the sound server named by PULSE_SERVER plays, from its default
 // source (the test server's null sink monitor), with parec as 16-bit mono at
-// `sampleRate`. Sample positions count from the start of the recording; the
+// `kSampleRate`. Sample positions count from the start of the recording; the
 // recording runs in real time, so positions are times.
 class SinkRecorder {
 public:
-    static constexpr int sampleRate = 16000;
+    static constexpr int kSampleRate = 16000;
 
     // Empty when the tests run without their sound server.
     static const char* whyUnavailable();
@@ -41,7 +41,7 @@ private:
     bool started_ = false;
 };
 
-inline double Seconds(std::int64_t samples) { return double(samples) / SinkRecorder::sampleRate; }
-inline std::int64_t Samples(int ms) { return std::int64_t(ms) * SinkRecorder::sampleRate / 1000; }
+inline double Seconds(std::int64_t samples) { return double(samples) / SinkRecorder::kSampleRate; }
+inline std::int64_t Samples(int ms) { return std::int64_t(ms) * SinkRecorder::kSampleRate / 1000; }
 
 } // namespace tunelode::media_test

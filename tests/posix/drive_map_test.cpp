@@ -70,7 +70,7 @@ TEST(DriveMap, FindsDrivesByLetterAndPathsByLongestMountPoint)
 
 TEST(DriveMap, TheMachineAlwaysHasDriveC)
 {
-    const DriveMap map = DriveMap::FromSystem();
+    const DriveMap map = DriveMap::fromSystem();
     ASSERT_FALSE(map.drives().empty());
     EXPECT_EQ(map.drives()[0].letter, 'c');
     EXPECT_EQ(map.drives()[0].mountPoint, "/");

@@ -88,12 +88,12 @@ TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
                       }));
     for (const auto& row : sink.rows()) {
         struct stat st {};
-        EXPECT_EQ(::stat((row.folder->NativePath() + row.nativeName).c_str(), &st), 0) << row.text;
+        EXPECT_EQ(::stat((row.folder->nativePath() + row.nativeName).c_str(), &st), 0) << row.text;
     }
     const auto odd = std::find_if(sink.rows().begin(), sink.rows().end(),
                                   [](const auto& row) { return row.text != "big.mp3"; });
     EXPECT_EQ(odd->nativeName, oddName);
-    EXPECT_EQ(odd->folder->NativePath(), root.path() + "/d\xe9mo/");
+    EXPECT_EQ(odd->folder->nativePath(), root.path() + "/d\xe9mo/");
 }
 
 TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
@@ -107,7 +107,7 @@ TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
     auto d = fs.openDrive(drive);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(text::FolderText(*d->folder()), "D:");
-    EXPECT_EQ(d->folder()->NativePath(), root.path() + "/");
+    EXPECT_EQ(d->folder()->nativePath(), root.path() + "/");
 }
 
 TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)

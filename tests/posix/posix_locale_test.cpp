@@ -119,7 +119,7 @@ TEST(UserNumberLocale, IsThePointInTheCLocaleAndWhenTheLocaleIsMissing)
 {
     for (const char* name : {"C", "xx_NOWHERE.UTF-8"}) {
         const ScopedEnv env("LC_ALL", name);
-        EXPECT_EQ(userNumberLocale().decimalSeparator, ".") << name;
+        EXPECT_EQ(UserNumberLocale().decimalSeparator, ".") << name;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(UserNumberLocale, ASeparatorThatIsADigitOrEmptyGivesThePoint)
         const std::string separator = ::nl_langinfo_l(RADIXCHAR, made);
         ::freelocale(made);
         EXPECT_EQ(separator, point.empty() ? "" : "5");
-        EXPECT_EQ(userNumberLocale().decimalSeparator, ".") << name;
+        EXPECT_EQ(UserNumberLocale().decimalSeparator, ".") << name;
     }
 }
 
@@ -188,7 +188,7 @@ private:
     std::optional<ScopedEnv> all_;
 };
 
-TEST_F(GermanLocaleTest, NumbersUseTheComma) { EXPECT_EQ(userNumberLocale().decimalSeparator, ","); }
+TEST_F(GermanLocaleTest, NumbersUseTheComma) { EXPECT_EQ(UserNumberLocale().decimalSeparator, ","); }
 
 TEST_F(GermanLocaleTest, CollationPlacesUmlautsWithTheirLetters)
 {

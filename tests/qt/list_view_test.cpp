@@ -9,7 +9,7 @@
 #include <QHeaderView>
 
 using namespace tunelode;
-using standin::child;
+using standin::Child;
 
 namespace {
 
@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         window_.listView("List").setModel(model_);
-        standin::showActive(window_);
-        view_ = child<qt::ListTreeView>(window_, "List");
+        standin::ShowActive(window_);
+        view_ = Child<qt::ListTreeView>(window_, "List");
         ASSERT_NE(view_, nullptr);
     }
 
@@ -41,13 +41,13 @@ protected:
     }
 
     standin::ListModelStandIn model_; // outlives the window, as the application's list does
-    qt::QtWindow window_{standin::listWindow(), standin::NoFiles()};
+    qt::QtWindow window_{standin::ListWindow(), standin::NoFiles()};
     qt::ListTreeView* view_ = nullptr;
 };
 
 // Which way the header's sort arrow points, read from what it draws: the
 // pixels that differ from the same header without an arrow. +1 up, -1 down.
-int drawnArrowDirection(QHeaderView& header)
+int DrawnArrowDirection(QHeaderView& header)
 {
     const QImage withArrow = header.grab().toImage();
     header.setSortIndicatorShown(false);
@@ -124,9 +124,9 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
 
     // The arrow as drawn, on the first column, whose arrow lies within the list's width.
     model_.sortBy(0, true);
-    EXPECT_EQ(drawnArrowDirection(*header), -1); // descending: down, as the desktops draw it
+    EXPECT_EQ(DrawnArrowDirection(*header), -1); // descending: down, as the desktops draw it
     model_.sortBy(0, false);
-    EXPECT_EQ(drawnArrowDirection(*header), +1); // ascending: up
+    EXPECT_EQ(DrawnArrowDirection(*header), +1); // ascending: up
 }
 
 TEST_F(ListViewTest, PressesReportTheButtonAndTheRowUnderThePointer)
@@ -213,7 +213,7 @@ TEST_F(ListViewTest, TheViewFollowsTheModelWithoutPushingSelectionsBack)
 TEST(ListViewLifetime, ClosingTheWindowLetsGoOfTheModel)
 {
     standin::ListModelStandIn model;
-    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
+    qt::QtWindow window(standin::ListWindow(), standin::NoFiles());
     window.listView("List").setModel(model);
     EXPECT_TRUE(model.observed());
     window.close();

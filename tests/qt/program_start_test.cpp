@@ -35,7 +35,7 @@ TEST(ProgramStart, AnUnusableDisplayGivesTheNoDisplayLine)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.what;
         EXPECT_EQ(program.exitCode(), 1) << c.what;
         EXPECT_EQ(program.readAllStandardError().toStdString(),
-                  std::string(tunelode::qt::noDisplayMessage) + "\n")
+                  std::string(tunelode::qt::kNoDisplayMessage) + "\n")
             << c.what;
     }
 }

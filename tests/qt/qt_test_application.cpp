@@ -29,6 +29,6 @@ private:
     QApplication* application_ = nullptr;
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 } // namespace

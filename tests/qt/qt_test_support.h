@@ -23,7 +23,7 @@ inline platform::FileOpener& NoFiles()
 }
 
 // The widget a layout control was built as, found by its layout name.
-template <typename T> T* child(const qt::QtWindow& window, const char* name)
+template <typename T> T* Child(const qt::QtWindow& window, const char* name)
 {
     T* found = window.widget() ? window.widget()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     EXPECT_NE(found, nullptr) << name;
@@ -31,7 +31,7 @@ template <typename T> T* child(const qt::QtWindow& window, const char* name)
 }
 
 // Shows a window and waits until it has the keyboard focus.
-inline void showActive(qt::QtWindow& window)
+inline void ShowActive(qt::QtWindow& window)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
@@ -39,6 +39,6 @@ inline void showActive(qt::QtWindow& window)
 
 // Runs `action` from the event loop once the code under test waits in a
 // modal loop of its own (a dialog, a menu, a message box).
-template <typename Action> void whenModal(Action action) { QTimer::singleShot(0, qApp, action); }
+template <typename Action> void WhenModal(Action action) { QTimer::singleShot(0, qApp, action); }
 
 } // namespace tunelode::standin

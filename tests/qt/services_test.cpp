@@ -17,9 +17,9 @@ using namespace tunelode;
 namespace {
 
 // Answers the message box the code under test opens, after checking it.
-void answerBox(std::function<void(QMessageBox&)> check, std::function<void(QMessageBox&)> answer)
+void AnswerBox(std::function<void(QMessageBox&)> check, std::function<void(QMessageBox&)> answer)
 {
-    standin::whenModal([=] {
+    standin::WhenModal([=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
@@ -53,7 +53,7 @@ TEST(QtMessageBoxes, AskYesNoShowsAWarningWithYesAsDefault)
     };
     qt::QtMessageBoxes boxes;
     for (const auto& c : cases) {
-        answerBox(check, c.answer);
+        AnswerBox(check, c.answer);
         EXPECT_EQ(boxes.askYesNo("Delete file?", prompt), c.expected) << c.how;
     }
 }
@@ -61,7 +61,7 @@ TEST(QtMessageBoxes, AskYesNoShowsAWarningWithYesAsDefault)
 TEST(QtMessageBoxes, ShowErrorShowsTheErrorIconAndOk)
 {
     bool shown = false;
-    answerBox(
+    AnswerBox(
         [&](QMessageBox& box) {
             shown = true;
             EXPECT_EQ(box.windowTitle(), "Error!");
@@ -82,7 +82,7 @@ TEST(QtMessageBoxes, LongPathStaysOnOneLine)
     const std::string prompt = "An error occured while trying to delete the file "
                                "E:\\Music\\Collection\\Various Artists\\Greatest Hits\\01 - Track.mp3";
     int lines = 0;
-    answerBox(
+    AnswerBox(
         [&](QMessageBox& box) {
             EXPECT_EQ(box.text().toStdString(), prompt);
             const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -133,7 +133,7 @@ TEST(DisplayCheck, JudgesTheEnvironment)
     for (const auto& c : cases) {
         const std::map<std::string, const char*> environment{
             {"QT_QPA_PLATFORM", c.platform}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", c.wayland}};
-        const bool available = qt::displayAvailable([&](const char* name) -> const char* {
+        const bool available = qt::DisplayAvailable([&](const char* name) -> const char* {
             const auto found = environment.find(name);
             return found == environment.end() ? nullptr : found->second;
         });

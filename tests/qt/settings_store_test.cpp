@@ -56,7 +56,7 @@ TEST_F(SettingsStoreTest, TheProgramAndQSettingsShareOneFile)
 }
 
 namespace {
-void failIfRun() { _exit(3); }
+void FailIfRun() { _exit(3); }
 } // namespace
 
 TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceAndWritesNothing)
@@ -69,7 +69,7 @@ TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceAndWritesNothing)
             posix::IniSettingsStore(qt::UserSettingsFolder())
                 .write("Tunelode", "Settings", "NewPattern", "abc");
             qt::QtProgram program;
-            std::atexit(failIfRun); // no exit handler may run
+            std::atexit(FailIfRun); // no exit handler may run
             program.end();
         },
         ::testing::ExitedWithCode(0), "");

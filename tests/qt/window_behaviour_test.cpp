@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 using namespace tunelode;
-using standin::child;
+using standin::Child;
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Clicks {
     int closeRequests = 0;
 };
 
-void countClicks(qt::QtWindow& window, Clicks& clicks)
+void CountClicks(qt::QtWindow& window, Clicks& clicks)
 {
     window.button("cmdGo").onClick([&] { ++clicks.go; });
     window.button("cmdStop").onClick([&] { ++clicks.stop; });
@@ -30,11 +30,11 @@ void countClicks(qt::QtWindow& window, Clicks& clicks)
 
 TEST(QtWindowKeyboard, FocusStartsOnTheLowestFocusableTabIndexAndFollowsTheOrder)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
-    standin::showActive(window);
+    qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
+    standin::ShowActive(window);
     const char* order[] = {"Pattern", "Drives", "cmdGo", "cmdStop", "Pattern"};
     for (const char* name : order) {
-        EXPECT_TRUE(child<QWidget>(window, name)->hasFocus()) << name;
+        EXPECT_TRUE(Child<QWidget>(window, name)->hasFocus()) << name;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 }
@@ -53,11 +53,11 @@ TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNo
         {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
     };
     for (const auto& c : cases) {
-        qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
+        qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
         Clicks clicks;
-        countClicks(window, clicks);
-        standin::showActive(window);
-        child<QWidget>(window, c.focus)->setFocus();
+        CountClicks(window, clicks);
+        standin::ShowActive(window);
+        Child<QWidget>(window, c.focus)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), c.key);
         EXPECT_EQ(clicks.go, c.go) << c.focus << " " << c.key;
         EXPECT_EQ(clicks.stop, c.stop) << c.focus << " " << c.key;
@@ -68,10 +68,10 @@ TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNo
 
 TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
+    qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
     Clicks clicks;
-    countClicks(window, clicks);
-    standin::showActive(window);
+    CountClicks(window, clicks);
+    standin::ShowActive(window);
     EXPECT_FALSE(window.widget()->close()); // what the close box and Alt+F4 send
     EXPECT_EQ(clicks.closeRequests, 1);
     EXPECT_TRUE(window.isVisible());
@@ -79,11 +79,11 @@ TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
 
 TEST(QtWindowClosing, ShowModalReturnsWhenAHandlerClosesAndTheWindowGoesInert)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
+    qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
     window.button("cmdGo").onClick([&] { window.close(); });
     QPointer<QWidget> widget = window.widget();
     bool wasModal = false;
-    standin::whenModal([&] {
+    standin::WhenModal([&] {
         wasModal = QApplication::activeModalWidget() == widget;
         ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -107,7 +107,7 @@ TEST(QtWindowClosing, ShowModalReturnsWhenAHandlerClosesAndTheWindowGoesInert)
 
 TEST(QtWindowClosing, ClosingEndsPlaybackAndLeavesThePlayerInert)
 {
-    qt::QtWindow window(standin::panelDialog(), standin::NoFiles());
+    qt::QtWindow window(standin::PanelDialog(), standin::NoFiles());
     window.mediaPlayer("Player").setFileName({{"c: [/]", "/"}, "no/such/file.mp3"});
     window.close();
     EXPECT_EQ(window.mediaPlayer("Player").fileName().below, "");
@@ -115,7 +115,7 @@ TEST(QtWindowClosing, ClosingEndsPlaybackAndLeavesThePlayerInert)
 
 TEST(QtWindowCursor, BusyCursorIsTheHourglassOnThatWindow)
 {
-    qt::QtWindow window(standin::chooserDialog(), standin::NoFiles());
+    qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
     window.setBusyCursor(true);
     EXPECT_TRUE(window.widget()->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(window.widget()->cursor().shape(), Qt::WaitCursor);
@@ -127,7 +127,7 @@ namespace {
 
 // Opens the window's context menu and lets `choose` act on it; returns the
 // handlers that ran, in order. A handler runs only once the menu has gone.
-std::vector<std::string> runContextMenu(qt::QtWindow& window, std::function<void(QMenu&)> choose)
+std::vector<std::string> RunContextMenu(qt::QtWindow& window, std::function<void(QMenu&)> choose)
 {
     std::vector<std::string> ran;
     for (const char* item : {"mnuOne", "mnuTwo"}) {
@@ -136,7 +136,7 @@ std::vector<std::string> runContextMenu(qt::QtWindow& window, std::function<void
             ran.emplace_back(item);
         });
     }
-    standin::whenModal([choose] {
+    standin::WhenModal([choose] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         choose(*menu);
@@ -145,7 +145,7 @@ std::vector<std::string> runContextMenu(qt::QtWindow& window, std::function<void
     return ran;
 }
 
-QAction* actionNamed(QMenu& menu, const QString& text)
+QAction* ActionNamed(QMenu& menu, const QString& text)
 {
     for (QAction* action : menu.actions()) {
         if (action->text() == text)
@@ -158,18 +158,18 @@ QAction* actionNamed(QMenu& menu, const QString& text)
 
 TEST(QtWindowContextMenu, ShowsTheItemsAtThePointerAndRunsTheChosenOneAfterClosing)
 {
-    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
-    standin::showActive(window);
+    qt::QtWindow window(standin::ListWindow(), standin::NoFiles());
+    standin::ShowActive(window);
     const QPoint pointer = window.widget()->geometry().center();
     QCursor::setPos(pointer);
 
     QStringList shown;
     QPoint menuAt;
-    auto ran = runContextMenu(window, [&](QMenu& menu) {
+    auto ran = RunContextMenu(window, [&](QMenu& menu) {
         menuAt = menu.pos();
         for (QAction* action : menu.actions())
             shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(actionNamed(menu, "Two")).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(ActionNamed(menu, "Two")).center());
     });
     EXPECT_EQ(ran, std::vector<std::string>{"mnuTwo"});
     EXPECT_EQ(menuAt, pointer);
@@ -179,13 +179,13 @@ TEST(QtWindowContextMenu, ShowsTheItemsAtThePointerAndRunsTheChosenOneAfterClosi
 
 TEST(QtWindowContextMenu, CancelAndDismissingRunNothing)
 {
-    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
-    standin::showActive(window);
-    auto cancel = runContextMenu(window, [](QMenu& menu) {
+    qt::QtWindow window(standin::ListWindow(), standin::NoFiles());
+    standin::ShowActive(window);
+    auto cancel = RunContextMenu(window, [](QMenu& menu) {
         QTest::mouseClick(&menu, Qt::LeftButton, {},
-                          menu.actionGeometry(actionNamed(menu, "Cancel")).center());
+                          menu.actionGeometry(ActionNamed(menu, "Cancel")).center());
     });
     EXPECT_TRUE(cancel.empty());
-    auto dismiss = runContextMenu(window, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+    auto dismiss = RunContextMenu(window, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
     EXPECT_TRUE(dismiss.empty());
 }

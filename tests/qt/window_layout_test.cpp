@@ -13,7 +13,7 @@
 #include <QSet>
 
 using namespace tunelode;
-using standin::child;
+using standin::Child;
 
 TEST(Twips, ConvertAtTheLogicalDpi)
 {
@@ -35,11 +35,11 @@ TEST(Twips, ConvertAtTheLogicalDpi)
 
 TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
 {
-    const auto layout = standin::chooserDialog();
+    const auto layout = standin::ChooserDialog();
     qt::QtWindow window(layout, standin::NoFiles());
     const qt::Twips twips;
     for (const auto& control : layout.controls) {
-        auto* widget = child<QWidget>(window, control.name.c_str());
+        auto* widget = Child<QWidget>(window, control.name.c_str());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(),
                   twips.toPixels(control.left, control.top, control.width, control.height))
@@ -50,12 +50,12 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
     EXPECT_EQ(window.innerHeightTwips(), 2445);
 
     EXPECT_EQ(window.title(), "Choose & go");
-    EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Pick <one> & go");
-    EXPECT_EQ(child<QLabel>(window, "Label1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), "Pick <one> & go");
+    EXPECT_EQ(Child<QLabel>(window, "Label1")->textFormat(), Qt::PlainText);
     EXPECT_EQ(window.label("Label1").text(), "Pick <one> & go");
-    EXPECT_EQ(child<QPushButton>(window, "cmdGo")->text(), "Go!");
+    EXPECT_EQ(Child<QPushButton>(window, "cmdGo")->text(), "Go!");
 
-    auto* pattern = child<QComboBox>(window, "Pattern");
+    auto* pattern = Child<QComboBox>(window, "Pattern");
     EXPECT_TRUE(pattern->isEditable());
     EXPECT_EQ(pattern->count(), 3);
     EXPECT_EQ(pattern->itemText(2), "*.mid");
@@ -64,19 +64,19 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
     EXPECT_EQ(pattern->currentText(), "*.ogg");
     EXPECT_EQ(pattern->count(), 3); // typing never adds to the list
 
-    EXPECT_FALSE(child<QComboBox>(window, "Drives")->isEditable());
+    EXPECT_FALSE(Child<QComboBox>(window, "Drives")->isEditable());
     window.driveList("Drives").setEntries({"c: [/]", "d: [/home]", "e: [/media/usb]"}, 1);
     EXPECT_EQ(window.driveList("Drives").currentText(), "d: [/home]");
 }
 
 TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
 {
-    qt::QtWindow window(standin::panelDialog(), standin::NoFiles());
+    qt::QtWindow window(standin::PanelDialog(), standin::NoFiles());
     const qt::Twips twips;
     const QPoint from(twips.toPixelsX(120), twips.toPixelsY(2040));
-    EXPECT_EQ(child<QWidget>(window, "Line1")->geometry(), QRect(from, QSize(twips.toPixelsX(6240) + 1, 1)));
+    EXPECT_EQ(Child<QWidget>(window, "Line1")->geometry(), QRect(from, QSize(twips.toPixelsX(6240) + 1, 1)));
 
-    const QFont font = child<QLabel>(window, "Title")->font();
+    const QFont font = Child<QLabel>(window, "Title")->font();
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 11.25);
 
@@ -87,10 +87,10 @@ TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
 
 TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
 {
-    auto layout = standin::chooserDialog();
+    auto layout = standin::ChooserDialog();
     layout.controls[0].text = "Please specify which drive you want to search for MP3 files,";
     qt::QtWindow window(layout, standin::NoFiles());
-    auto* oneLine = child<QLabel>(window, "Label1");
+    auto* oneLine = Child<QLabel>(window, "Label1");
     auto fitsOnOneLine = [&] {
         return !oneLine->wordWrap() &&
                QFontMetrics(oneLine->font()).horizontalAdvance(oneLine->text()) <= oneLine->width();
@@ -99,9 +99,9 @@ TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
     window.label("Label1").setText("A text set later, longer than the one the box was made for");
     EXPECT_TRUE(fitsOnOneLine());
 
-    qt::QtWindow panel(standin::panelDialog(), standin::NoFiles());
+    qt::QtWindow panel(standin::PanelDialog(), standin::NoFiles());
     panel.label("Title").setText("Now playing a name long enough to need a second line in its box.mp3");
-    auto* tall = child<QLabel>(panel, "Title");
+    auto* tall = Child<QLabel>(panel, "Title");
     EXPECT_TRUE(tall->wordWrap());
     EXPECT_DOUBLE_EQ(tall->font().pointSizeF(), 11.25);
 }
@@ -113,9 +113,9 @@ TEST(QtWindowLayout, KindsGiveTheirBordersAndSizing)
         Qt::WindowType type;
         bool fixed;
     };
-    const Case cases[] = {{standin::listWindow(), Qt::Window, false},
-                          {standin::chooserDialog(), Qt::Tool, true},
-                          {standin::panelDialog(), Qt::Dialog, true}};
+    const Case cases[] = {{standin::ListWindow(), Qt::Window, false},
+                          {standin::ChooserDialog(), Qt::Tool, true},
+                          {standin::PanelDialog(), Qt::Dialog, true}};
     for (const auto& c : cases) {
         qt::QtWindow window(c.layout, standin::NoFiles());
         const Qt::WindowFlags flags = window.widget()->windowFlags();
@@ -134,7 +134,7 @@ TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     qt::QtWindowFactory windows(standin::NoFiles());
-    const std::unique_ptr<platform::Window> made = windows.create(standin::chooserDialog());
+    const std::unique_ptr<platform::Window> made = windows.create(standin::ChooserDialog());
     auto& dialog = dynamic_cast<qt::QtWindow&>(*made);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.widget()));
@@ -147,7 +147,7 @@ TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
     dialog.show();
     EXPECT_EQ(dialog.widget()->pos(), moved);
 
-    const std::unique_ptr<platform::Window> madeMain = windows.create(standin::listWindow());
+    const std::unique_ptr<platform::Window> madeMain = windows.create(standin::ListWindow());
     auto& main = dynamic_cast<qt::QtWindow&>(*madeMain);
     int resizes = 0;
     main.onResize([&] { ++resizes; });
@@ -169,7 +169,7 @@ TEST(QtWindowLayout, WindowsOpenCentredOnceAndStayWhereTheUserMovesThem)
 
 TEST(QtWindowLayout, MainWindowCarriesItsOwnSixteenColourIcon)
 {
-    qt::QtWindow window(standin::listWindow(), standin::NoFiles());
+    qt::QtWindow window(standin::ListWindow(), standin::NoFiles());
     const QIcon icon = window.widget()->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));

@@ -7,7 +7,7 @@ namespace tunelode::standin {
 
 // A chooser dialog: labels hold low tab indexes, the combo box the lowest
 // focusable one, and the first button is the default.
-inline platform::WindowLayout chooserDialog()
+inline platform::WindowLayout ChooserDialog()
 {
     using platform::ControlKind;
     return {
@@ -64,7 +64,7 @@ inline platform::WindowLayout chooserDialog()
 }
 
 // A fixed dialog with a line, a bold label in a given font and a hidden player.
-inline platform::WindowLayout panelDialog()
+inline platform::WindowLayout PanelDialog()
 {
     using platform::ControlKind;
     return {
@@ -108,7 +108,7 @@ inline platform::WindowLayout panelDialog()
 }
 
 // A main window holding one list and a context menu.
-inline platform::WindowLayout listWindow()
+inline platform::WindowLayout ListWindow()
 {
     using platform::ControlKind;
     return {

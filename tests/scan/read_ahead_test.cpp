@@ -56,7 +56,7 @@ Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders =
     ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, threads};
     if (walk.atPump)
         pump.onPump([&] { walk.atPump(pump.count(), pattern, engine); });
-    EXPECT_TRUE(engine.RunScan(MemoryFileSystem::Drive("c:"), [&] {
+    EXPECT_TRUE(engine.RunScan(MemoryFileSystem::driveEntry("c:"), [&] {
         ++outcome.queries;
         return pattern;
     }));
@@ -169,7 +169,7 @@ TEST(ReadAheadWalk, WorkersReadFoldersAndStayWithinTheBoundAhead)
         }
         openedAtFirstPump = fs.openedCount();
     });
-    ASSERT_TRUE(engine.RunScan(MemoryFileSystem::Drive("c:"), [] { return std::string("*.mp3"); }));
+    ASSERT_TRUE(engine.RunScan(MemoryFileSystem::driveEntry("c:"), [] { return std::string("*.mp3"); }));
     EXPECT_EQ(sink.rowCount(), 3'000u);
     EXPECT_GT(fs.openedElsewhereCount(), 0);
     // The root, the first folder and what the workers hold or read ahead.

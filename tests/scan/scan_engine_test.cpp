@@ -22,7 +22,7 @@ class ScanEngineTest : public ::testing::Test {
 protected:
     bool run(const std::string& drive = "c:")
     {
-        return engine.RunScan(MemoryFileSystem::Drive(drive), query);
+        return engine.RunScan(MemoryFileSystem::driveEntry(drive), query);
     }
 
     MemoryFileSystem fs;
@@ -95,7 +95,7 @@ TEST_F(ScanEngineTest, RowsOfAFolderShareOneFolderObject)
     ASSERT_TRUE(run());
     ASSERT_EQ(sink.rowCount(), 2u);
     EXPECT_EQ(sink.rows()[0].folder.get(), sink.rows()[1].folder.get());
-    EXPECT_EQ(sink.rows()[0].folder->NativePath() + sink.rows()[0].nativeName, "c:/Music/b.mp3");
+    EXPECT_EQ(sink.rows()[0].folder->nativePath() + sink.rows()[0].nativeName, "c:/Music/b.mp3");
 }
 
 TEST_F(ScanEngineTest, NothingMatchingGivesNoRowsAndOnePumpPerFolder)
@@ -124,7 +124,7 @@ TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
             deleted = true;
         }
     });
-    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::Drive("c:"), query));
+    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::driveEntry("c:"), query));
     EXPECT_EQ(keysOf(realList), (Strings{"k1", "k2", "k3", "k4", "k5"}));
 }
 
@@ -161,7 +161,7 @@ TEST_F(ScanEngineTest, EachRunTotalsOnlyItsOwnFiles)
     ASSERT_TRUE(run("D:"));
     EXPECT_EQ(engine.RunningTotal(), 3.5f);
     EXPECT_EQ(text::FolderText(*sink.rows()[1].folder), "D:");
-    engine.ResetTotal();
+    engine.resetTotal();
     EXPECT_EQ(engine.RunningTotal(), 0.0f);
 }
 
@@ -169,7 +169,7 @@ TEST_F(ScanEngineTest, FixedTwoDecimalsStyleWritesTwoDecimals)
 {
     ScanEngine rescan{fs, sink, pump, platform::NumberLocale{","}, SizeTextStyle::FixedTwoDecimals};
     fs.addFile("c:", "a.mp3", 3'670'016);
-    ASSERT_TRUE(rescan.RunScan(MemoryFileSystem::Drive("c:"), query));
+    ASSERT_TRUE(rescan.RunScan(MemoryFileSystem::driveEntry("c:"), query));
     EXPECT_EQ(sink.rows()[0].sizeText, "3,50 Mb");
 }
 
@@ -187,7 +187,7 @@ TEST_F(ScanEngineTest, PassesOverWhatCannotBeReadAndGoesOn)
     EXPECT_EQ(sink.texts(), (Strings{"z.mp3", "b.mp3"}));
     EXPECT_EQ(engine.RunningTotal(), 1.0f);
     // Into the real list, the files passed over take no key.
-    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::Drive("c:"), query));
+    ASSERT_TRUE(listEngine.RunScan(MemoryFileSystem::driveEntry("c:"), query));
     EXPECT_EQ(keysOf(realList), (Strings{"k0", "k1"}));
 }
 

@@ -35,7 +35,7 @@ double Loudness(std::span<const std::int16_t> samples)
 
 double DominantFrequency(std::span<const std::int16_t> samples, int sampleRate, double lowest, double highest)
 {
-    if (Loudness(samples) < silenceBelow)
+    if (Loudness(samples) < kSilenceBelow)
         return 0;
     // A Hann window keeps a strong tone from leaking into far frequencies.
     std::vector<double> windowed(samples.size());
@@ -63,7 +63,7 @@ double DominantFrequency(std::span<const std::int16_t> samples, int sampleRate, 
 std::int64_t LastSoundAt(std::span<const std::int16_t> samples)
 {
     for (std::int64_t i = std::int64_t(samples.size()) - 1; i >= 0; --i)
-        if (std::abs(samples[std::size_t(i)]) > silenceBelow)
+        if (std::abs(samples[std::size_t(i)]) > kSilenceBelow)
             return i;
     return -1;
 }

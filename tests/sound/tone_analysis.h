@@ -13,7 +13,7 @@ double Loudness(std::span<const std::int16_t> samples);
 
 // Below this a recording is silence: a null sink plays exact zeros, and
 // the test tones play at several thousand.
-inline constexpr double silenceBelow = 30;
+inline constexpr double kSilenceBelow = 30;
 
 // The frequency, in Hz, of the strongest component between `lowest` and
 // `highest` Hz, to a fraction of a hertz for a steady tone of half a second

@@ -9,8 +9,8 @@ namespace tunelode::win32::test {
 // T: for the program's own flows, U: for the realisation's services, and
 // V:, made by the setup and never changed: "real" (a folder holding
 // song.mp3), "link" (a link to it) and "loop" (a link to V: itself).
-inline constexpr wchar_t programDrive[] = L"T:\\";
-inline constexpr wchar_t servicesDrive[] = L"U:\\";
+inline constexpr wchar_t kProgramDrive[] = L"T:\\";
+inline constexpr wchar_t kServicesDrive[] = L"U:\\";
 
 // Empties a folder (a drive root too), leaving the folder itself.
 void EmptyFolder(const std::wstring& folder);

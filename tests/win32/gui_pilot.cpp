@@ -9,8 +9,8 @@ namespace tunelode::win32::test {
 
 namespace {
 
-constexpr UINT tickMs = 30;
-constexpr ULONGLONG stepLimitMs = 20000;
+constexpr UINT kTickMs = 30;
+constexpr ULONGLONG kStepLimitMs = 20000;
 Pilot* active = nullptr; // the thread timer's procedure has no context of its own
 
 } // namespace
@@ -18,7 +18,7 @@ Pilot* active = nullptr; // the thread timer's procedure has no context of its o
 Pilot::Pilot()
 {
     active = this;
-    timer_ = ::SetTimer(nullptr, 0, tickMs, Tick);
+    timer_ = ::SetTimer(nullptr, 0, kTickMs, Tick);
 }
 
 Pilot::~Pilot()
@@ -34,7 +34,7 @@ void Pilot::then(Step step)
     steps_.push_back(std::move(step));
 }
 
-void CALLBACK Pilot::Tick(HWND, UINT, UINT_PTR, DWORD)
+void CALLBACK Pilot::tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (active)
         active->runStep();
@@ -44,8 +44,8 @@ void Pilot::runStep()
 {
     if (running_ || steps_.empty()) // a step that pumps messages must not start the next
         return;
-    if (::GetTickCount64() - stepStarted_ > stepLimitMs) {
-        std::fprintf(stderr, "A test step waited in vain for %llu ms: giving up.\n", stepLimitMs);
+    if (::GetTickCount64() - stepStarted_ > kStepLimitMs) {
+        std::fprintf(stderr, "A test step waited in vain for %llu ms: giving up.\n", kStepLimitMs);
         std::fflush(nullptr);
         std::_Exit(3);
     }

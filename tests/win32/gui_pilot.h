@@ -25,7 +25,7 @@ public:
     bool done() const { return steps_.empty(); }
 
 private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD);
     void runStep();
 
     std::deque<Step> steps_;

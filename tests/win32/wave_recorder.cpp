@@ -11,16 +11,16 @@ WaveRecorder::WaveRecorder()
     WAVEFORMATEX format{};
     format.wFormatTag = WAVE_FORMAT_PCM;
     format.nChannels = 1;
-    format.nSamplesPerSec = sampleRate;
+    format.nSamplesPerSec = kSampleRate;
     format.wBitsPerSample = 16;
     format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = sampleRate * 2;
+    format.nAvgBytesPerSec = kSampleRate * 2;
     if (::waveInOpen(&in_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
         return;
-    for (int i = 0; i < bufferCount; ++i) {
-        buffers_[i].resize(samplesPerBuffer);
+    for (int i = 0; i < kBufferCount; ++i) {
+        buffers_[i].resize(kSamplesPerBuffer);
         headers_[i].lpData = reinterpret_cast<LPSTR>(buffers_[i].data());
-        headers_[i].dwBufferLength = samplesPerBuffer * 2;
+        headers_[i].dwBufferLength = kSamplesPerBuffer * 2;
         ::waveInPrepareHeader(in_, &headers_[i], sizeof(WAVEHDR));
         ::waveInAddBuffer(in_, &headers_[i], sizeof(WAVEHDR));
     }
@@ -72,7 +72,7 @@ void WaveRecorder::takeArrived()
         samples_.insert(samples_.end(), data, data + header.dwBytesRecorded / 2);
         header.dwFlags &= ~WHDR_DONE;
         ::waveInAddBuffer(in_, &header, sizeof(WAVEHDR));
-        next_ = (next_ + 1) % bufferCount;
+        next_ = (next_ + 1) % kBufferCount;
     }
 }
 

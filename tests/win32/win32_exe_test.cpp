@@ -62,7 +62,7 @@ PROCESS_INFORMATION StartProgram()
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     EXPECT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 programDrive, &startup, &process));
+                                 kProgramDrive, &startup, &process));
     return process;
 }
 
@@ -80,7 +80,7 @@ DWORD ExitCodeOf(PROCESS_INFORMATION& process)
 
 TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
 {
-    EmptyFolder(programDrive);
+    EmptyFolder(kProgramDrive);
     MakeFolders(L"T:\\Music");
     MakeFile(L"T:\\Music\\one.mp3", 1024 * 1024);
     MakeFile(L"T:\\two.mp3", 1024 * 1024);
@@ -105,14 +105,14 @@ TEST(TunelodeExe, ScansFromItsDialogAndEndsWhenTheMainWindowCloses)
     ::PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(ExitCodeOf(process), 0u);
     EXPECT_EQ(StoredNewPattern(), L"0");
-    EmptyFolder(programDrive);
+    EmptyFolder(kProgramDrive);
 }
 
 // Log-off while the start-up's scan dialog is open, the main window still
 // hidden: the messages Windows sends every top-level window, in their order.
 TEST(TunelodeExe, TheSessionEndingRunsTheCloseStep)
 {
-    EmptyFolder(programDrive);
+    EmptyFolder(kProgramDrive);
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tunelode");
     HKEY key = nullptr;
     ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Tunelode\\Settings", 0, nullptr, 0,

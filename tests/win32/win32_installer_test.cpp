@@ -15,7 +15,7 @@ namespace {
 
 using namespace test;
 
-const wchar_t* const uninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tunelode";
+const wchar_t* const kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tunelode";
 
 std::wstring KnownFolder(int csidl)
 {
@@ -33,7 +33,7 @@ std::wstring UninstallValue(const wchar_t* name)
 {
     wchar_t value[MAX_PATH] = {};
     DWORD bytes = sizeof value;
-    if (::RegGetValueW(HKEY_LOCAL_MACHINE, uninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &bytes) !=
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &bytes) !=
         ERROR_SUCCESS)
         return L"(none)";
     return value;
@@ -56,7 +56,7 @@ DWORD RunToEnd(std::wstring commandLine, std::string* output = nullptr)
     }
     PROCESS_INFORMATION process{};
     const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, output != nullptr, 0,
-                                          nullptr, programDrive, &startup, &process);
+                                          nullptr, kProgramDrive, &startup, &process);
     DWORD status = ~0u;
     if (started) {
         if (::WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0)
@@ -107,13 +107,13 @@ TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithout
     EXPECT_EQ(RunToEnd(L"\"" + program + L"\" --bogus", &unknown), 2u);
     EXPECT_EQ(unknown, "tunelode: Unknown option 'bogus'.\r\n");
 
-    EmptyFolder(programDrive);
+    EmptyFolder(kProgramDrive);
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 programDrive, &startup, &process));
+                                 kProgramDrive, &startup, &process));
     HWND dialog = WaitForProgramWindow(L"Scan harddrive for MP3 files");
     ASSERT_TRUE(dialog);
     PostClick(ChildWithText(dialog, L"Scan!"));

@@ -29,12 +29,12 @@ namespace {
 using namespace test;
 using Row = std::tuple<std::wstring, std::wstring, std::wstring>;
 
-constexpr std::uint64_t MiB = 1024 * 1024;
-const std::wstring appTitle = L"Tunelode v1.0 - by the Tunelode developers";
+constexpr std::uint64_t kMiB = 1024 * 1024;
+const std::wstring kAppTitle = L"Tunelode v1.0 - by the Tunelode developers";
 
 std::wstring SummaryTitle(int files, const std::wstring& megabytes)
 {
-    return appTitle + L"   - [" + std::to_wstring(files) + L" files found - Consuming: " + megabytes +
+    return kAppTitle + L"   - [" + std::to_wstring(files) + L" files found - Consuming: " + megabytes +
            L" Mb] - Right click for menu!";
 }
 
@@ -52,62 +52,62 @@ class ProgramOnDriveT : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EmptyFolder(programDrive);
+        EmptyFolder(kProgramDrive);
         MakeFolders(L"T:\\Music\\Rock");
         MakeFolders(L"T:\\Music\\Jazz");
-        MakeFile(L"T:\\Music\\Rock\\anthem.mp3", 3 * MiB);
-        MakeFile(L"T:\\Music\\Rock\\ballad.mp3", 1 * MiB);
-        MakeFile(L"T:\\Music\\Jazz\\Blue.MP3", 2 * MiB);
-        MakeFile(L"T:\\Music\\Jazz\\tune.wav", MiB / 2);
-        MakeFile(L"T:\\Music\\.hidden.mp3", MiB);
-        MakeFile(L"T:\\top.mp3", 1 * MiB);
+        MakeFile(L"T:\\Music\\Rock\\anthem.mp3", 3 * kMiB);
+        MakeFile(L"T:\\Music\\Rock\\ballad.mp3", 1 * kMiB);
+        MakeFile(L"T:\\Music\\Jazz\\Blue.MP3", 2 * kMiB);
+        MakeFile(L"T:\\Music\\Jazz\\tune.wav", kMiB / 2);
+        MakeFile(L"T:\\Music\\.hidden.mp3", kMiB);
+        MakeFile(L"T:\\top.mp3", 1 * kMiB);
         MakeFile(L"T:\\notes.txt", 5);
-        ::SetCurrentDirectoryW(programDrive); // the rescan's drive
+        ::SetCurrentDirectoryW(kProgramDrive); // the rescan's drive
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tunelode");
     }
 
     void TearDown() override
     {
         program_.reset();
-        EmptyFolder(programDrive);
+        EmptyFolder(kProgramDrive);
     }
 
     // The start-up: the scan dialog answered with drive T: and the pattern.
-    void StartAndScan(const std::wstring& pattern)
+    void startAndScan(const std::wstring& pattern)
     {
         pilot_.then(ScanFromDialog(L"t:", pattern));
         program_ = std::make_unique<app::Main>(services_);
-        program_->Start();
+        program_->start();
         ASSERT_TRUE(pilot_.done());
         HandleMessagesFor(150); // the list shows appended rows in batches
     }
 
     // Opens the context menu on a row and chooses an item; `answers` then
     // answer what the command opens, in order.
-    void RunMenuItem(int row, const std::wstring& caption, std::vector<Pilot::Step> answers = {},
+    void runMenuItem(int row, const std::wstring& caption, std::vector<Pilot::Step> answers = {},
                      std::vector<std::wstring>* items = nullptr)
     {
         pilot_.then(ChooseMenuItem(caption, items));
         for (Pilot::Step& answer : answers)
             pilot_.then(std::move(answer));
-        RightPressOnRow(List(), row);
+        RightPressOnRow(listView(), row);
         HandleMessagesFor(100);
     }
 
-    HWND Main() { return dynamic_cast<Win32Window&>(program_->window()).handle(); }
-    HWND List() { return ListViewChild(Main()); }
+    HWND mainWindow() { return dynamic_cast<Win32Window&>(program_->window()).handle(); }
+    HWND listView() { return ListViewChild(mainWindow()); }
 
-    std::multiset<Row> Rows()
+    std::multiset<Row> shownRows()
     {
         std::multiset<Row> rows;
-        for (int i = 0; i < RowCount(List()); ++i)
-            rows.insert({Cell(List(), i, 0), Cell(List(), i, 1), Cell(List(), i, 2)});
+        for (int i = 0; i < RowCount(listView()); ++i)
+            rows.insert({Cell(listView(), i, 0), Cell(listView(), i, 1), Cell(listView(), i, 2)});
         return rows;
     }
 
-    int RowNamed(const std::wstring& name)
+    int rowNamed(const std::wstring& name)
     {
-        const std::vector<std::wstring> names = Column(List(), 0);
+        const std::vector<std::wstring> names = Column(listView(), 0);
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     }
 
@@ -135,19 +135,19 @@ TEST_F(ProgramOnDriveT, StartUpScansTheChosenDriveIntoTheMaximisedMainWindow)
     StartAndScan(L"*.mp3");
 
     EXPECT_EQ(StoredNewPattern(), L"0");
-    EXPECT_TRUE(::IsWindowVisible(Main()));
-    EXPECT_TRUE(::IsZoomed(Main()));
-    EXPECT_TRUE(::SendMessageW(Main(), WM_GETICON, ICON_BIG, 0));
-    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7"));
+    EXPECT_TRUE(::IsWindowVisible(mainWindow()));
+    EXPECT_TRUE(::IsZoomed(mainWindow()));
+    EXPECT_TRUE(::SendMessageW(mainWindow(), WM_GETICON, ICON_BIG, 0));
+    EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(4, L"7"));
     const std::multiset<Row> expected{{L"anthem.mp3", L"T:\\Music\\Rock", L"3 Mb"},
                                       {L"ballad.mp3", L"T:\\Music\\Rock", L"1 Mb"},
                                       {L"Blue.MP3", L"T:\\Music\\Jazz", L"2 Mb"},
                                       {L"top.mp3", L"T:", L"1 Mb"}};
-    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(shownRows(), expected);
 
     RECT list{}, inner{};
-    ::GetWindowRect(List(), &list);
-    ::GetClientRect(Main(), &inner);
+    ::GetWindowRect(listView(), &list);
+    ::GetClientRect(mainWindow(), &inner);
     EXPECT_EQ(list.right - list.left, inner.right); // the list fills the window
     EXPECT_EQ(list.bottom - list.top, inner.bottom);
 }
@@ -173,13 +173,13 @@ TEST_F(ProgramOnDriveT, EnterInTheScanDialogPressesTheFocusedButtonElseScan)
             TypeKey(VK_RETURN);
         }));
         program_ = std::make_unique<app::Main>(services_);
-        program_->Start();
+        program_->start();
         HandleMessagesFor(150);
         EXPECT_TRUE(pilot_.done());
         EXPECT_TRUE(patternFocused);
         const std::wstring focus = c.focus ? c.focus : L"(Pattern)";
-        EXPECT_EQ(RowCount(List()), c.rows) << focus;
-        EXPECT_EQ(TextOf(Main()), c.scanned ? SummaryTitle(4, L"7") : appTitle) << focus;
+        EXPECT_EQ(RowCount(listView()), c.rows) << focus;
+        EXPECT_EQ(TextOf(mainWindow()), c.scanned ? SummaryTitle(4, L"7") : kAppTitle) << focus;
         program_.reset();
     }
 }
@@ -220,20 +220,20 @@ TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 {
     StartAndScan(L"*.mp3");
 
-    ClickHeader(List(), 0);
+    ClickHeader(listView(), 0);
     const std::vector<std::wstring> ascending{L"anthem.mp3", L"ballad.mp3", L"Blue.MP3", L"top.mp3"};
-    EXPECT_EQ(Column(List(), 0), ascending);
-    ClickHeader(List(), 0);
-    EXPECT_EQ(Column(List(), 0), std::vector<std::wstring>(ascending.rbegin(), ascending.rend()));
-    ClickHeader(List(), 1);
-    EXPECT_EQ(Column(List(), 1),
+    EXPECT_EQ(Column(listView(), 0), ascending);
+    ClickHeader(listView(), 0);
+    EXPECT_EQ(Column(listView(), 0), std::vector<std::wstring>(ascending.rbegin(), ascending.rend()));
+    ClickHeader(listView(), 1);
+    EXPECT_EQ(Column(listView(), 1),
               (std::vector<std::wstring>{L"T:", L"T:\\Music\\Jazz", L"T:\\Music\\Rock", L"T:\\Music\\Rock"}));
 }
 
 TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
 {
     StartAndScan(L"*.mp3");
-    ClickHeader(List(), 0);
+    ClickHeader(listView(), 0);
 
     std::vector<std::wstring> items;
     RunMenuItem(2, L"Cancel", {}, &items);
@@ -241,8 +241,8 @@ TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
     EXPECT_EQ(items, (std::vector<std::wstring>{L"Delete", L"Play file", L"Scan selected drive",
                                                 L"Select new drive or pattern", L"Exit", L"About Tunelode...",
                                                 L"-", L"Cancel"}));
-    EXPECT_EQ(SelectedRow(List()), 2);
-    EXPECT_EQ(RowCount(List()), 4);
+    EXPECT_EQ(SelectedRow(listView()), 2);
+    EXPECT_EQ(RowCount(listView()), 4);
     EXPECT_TRUE(pilot_.done());
 }
 
@@ -251,24 +251,24 @@ TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
     StartAndScan(L"*.mp3");
     RECT r{};
     r.left = LVIR_LABEL;
-    ::SendMessageW(List(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    ::SendMessageW(listView(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
     const LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
 
     pilot_.then(ChooseMenuItem(L"Cancel"));
     pilot_.then(ChooseMenuItem(L"Cancel")); // the menu opens again for the second press
-    ::SendMessageW(List(), WM_RBUTTONDOWN, MK_RBUTTON, at);
-    ::SendMessageW(List(), WM_RBUTTONUP, 0, at);
-    ::SendMessageW(List(), WM_RBUTTONDBLCLK, MK_RBUTTON, at);
-    ::SendMessageW(List(), WM_RBUTTONUP, 0, at);
+    ::SendMessageW(listView(), WM_RBUTTONDOWN, MK_RBUTTON, at);
+    ::SendMessageW(listView(), WM_RBUTTONUP, 0, at);
+    ::SendMessageW(listView(), WM_RBUTTONDBLCLK, MK_RBUTTON, at);
+    ::SendMessageW(listView(), WM_RBUTTONUP, 0, at);
     HandleMessagesFor(100);
     EXPECT_TRUE(pilot_.done());
-    EXPECT_EQ(SelectedRow(List()), 1);
+    EXPECT_EQ(SelectedRow(listView()), 1);
 }
 
 TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
 {
     StartAndScan(L"*.mp3");
-    ClickHeader(List(), 0);
+    ClickHeader(listView(), 0);
 
     MessageBoxSeen no;
     RunMenuItem(RowNamed(L"ballad.mp3"), L"Delete", {AnswerMessageBox(IDNO, no)});
@@ -278,15 +278,15 @@ TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
     EXPECT_EQ(no.defaultButton, IDYES);
     EXPECT_TRUE(no.warningIcon);
     EXPECT_TRUE(Exists(L"T:\\Music\\Rock\\ballad.mp3"));
-    EXPECT_EQ(RowCount(List()), 4);
+    EXPECT_EQ(RowCount(listView()), 4);
 
     MessageBoxSeen yes; // the Delete key, on the row still selected
     pilot_.then(AnswerMessageBox(IDYES, yes));
-    ::SendMessageW(List(), WM_KEYDOWN, VK_DELETE, 1);
+    ::SendMessageW(listView(), WM_KEYDOWN, VK_DELETE, 1);
     EXPECT_EQ(yes.text, L"Are you sure you want to delete 'ballad.mp3' ?");
     EXPECT_FALSE(Exists(L"T:\\Music\\Rock\\ballad.mp3"));
-    EXPECT_EQ(Column(List(), 0), (std::vector<std::wstring>{L"anthem.mp3", L"Blue.MP3", L"top.mp3"}));
-    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7")); // the title keeps the scan's figures
+    EXPECT_EQ(Column(listView(), 0), (std::vector<std::wstring>{L"anthem.mp3", L"Blue.MP3", L"top.mp3"}));
+    EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(4, L"7")); // the title keeps the scan's figures
 }
 
 TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
@@ -309,21 +309,21 @@ TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
                                     : L"An error occured while trying to delete the file ";
     EXPECT_EQ(error.text, prompt + L"T:\\Music\\Rock\\anthem.mp3");
     EXPECT_TRUE(Exists(L"T:\\Music\\Rock\\anthem.mp3"));
-    EXPECT_EQ(RowCount(List()), 4);
+    EXPECT_EQ(RowCount(listView()), 4);
 }
 
 TEST_F(ProgramOnDriveT, ScanSelectedDriveRescansTheCurrentDriveForMp3Files)
 {
     StartAndScan(L"*.wav");
-    ASSERT_EQ(Column(List(), 0), std::vector<std::wstring>{L"tune.wav"});
-    EXPECT_EQ(TextOf(Main()), SummaryTitle(1, L"0.5"));
+    ASSERT_EQ(Column(listView(), 0), std::vector<std::wstring>{L"tune.wav"});
+    EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(1, L"0.5"));
 
     RunMenuItem(0, L"Scan selected drive");
     HandleMessagesFor(150);
 
-    EXPECT_EQ(RowCount(List()), 4);
-    EXPECT_EQ(Cell(List(), RowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
-    EXPECT_EQ(TextOf(Main()), SummaryTitle(4, L"7"));
+    EXPECT_EQ(RowCount(listView()), 4);
+    EXPECT_EQ(Cell(listView(), RowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
+    EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(4, L"7"));
 }
 
 TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
@@ -333,7 +333,7 @@ TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
     bool hiddenAndEmptied = false;
     std::wstring handOver;
     const auto observe = WhenShown(L"Scan harddrive for MP3 files", [&](HWND) {
-        hiddenAndEmptied = !::IsWindowVisible(Main()) && RowCount(List()) == 0;
+        hiddenAndEmptied = !::IsWindowVisible(mainWindow()) && RowCount(listView()) == 0;
         handOver = StoredNewPattern();
     });
     RunMenuItem(0, L"Select new drive or pattern", {observe, ScanFromDialog(L"t:", L"*.wav")});
@@ -341,9 +341,9 @@ TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
 
     EXPECT_TRUE(hiddenAndEmptied);
     EXPECT_EQ(handOver, L"1");
-    EXPECT_TRUE(::IsWindowVisible(Main()));
-    EXPECT_EQ(Column(List(), 0), std::vector<std::wstring>{L"tune.wav"});
-    EXPECT_EQ(TextOf(Main()), SummaryTitle(1, L"0.5"));
+    EXPECT_TRUE(::IsWindowVisible(mainWindow()));
+    EXPECT_EQ(Column(listView(), 0), std::vector<std::wstring>{L"tune.wav"});
+    EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(1, L"0.5"));
 }
 
 TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
@@ -354,7 +354,7 @@ TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
     std::wstring firstLine;
     RECT line{};
     const auto answer = WhenShown(L"About Tunelode...", [&](HWND about) {
-        disabledMain = !::IsWindowEnabled(Main()); // modal
+        disabledMain = !::IsWindowEnabled(mainWindow()); // modal
         firstLine = TextOf(ChildWithText(about, L"Tunelode v1.0, written by the Tunelode developers."));
         for (HWND child = ::GetWindow(about, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ETCHEDHORZ)
@@ -371,7 +371,7 @@ TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
     ::ReleaseDC(nullptr, screen);
     EXPECT_EQ(line.right - line.left, ::MulDiv(6360 - 120, dpi, 1440)); // 416 pixels at 96 dpi
     EXPECT_FALSE(FindShown(L"TunelodeWindow", L"About Tunelode..."));
-    EXPECT_TRUE(::IsWindowEnabled(Main()));
+    EXPECT_TRUE(::IsWindowEnabled(mainWindow()));
 }
 
 TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
@@ -382,7 +382,7 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
     ASSERT_TRUE(player);
     EXPECT_TRUE(ChildWithText(player, L"Now playing anthem.mp3"));
-    EXPECT_TRUE(::IsWindowEnabled(Main())); // modeless
+    EXPECT_TRUE(::IsWindowEnabled(mainWindow())); // modeless
     RECT frame{}, area{};
     ::GetWindowRect(player, &frame);
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -391,7 +391,7 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
 
     // The user moves the player away and goes back to the list.
     ::SetWindowPos(player, nullptr, frame.left - 100, frame.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ::SetForegroundWindow(Main());
+    ::SetForegroundWindow(mainWindow());
     RECT moved{};
     ::GetWindowRect(player, &moved);
     RunMenuItem(RowNamed(L"top.mp3"), L"Play file"); // the open player takes the next file

@@ -34,8 +34,8 @@ platform::FileLocation OnU(const std::string& below) { return {Drive("u:"), belo
 
 class OnDriveU : public ::testing::Test {
 protected:
-    void SetUp() override { EmptyFolder(servicesDrive); }
-    void TearDown() override { EmptyFolder(servicesDrive); }
+    void SetUp() override { EmptyFolder(kServicesDrive); }
+    void TearDown() override { EmptyFolder(kServicesDrive); }
 };
 
 // Every entry of a folder with its kind and, for listable files, its length.
@@ -69,11 +69,11 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
     auto root = fileSystem.openDrive(Drive("u:"));
     ASSERT_TRUE(root);
     EXPECT_EQ(text::FolderText(*root->folder()), "U:");
-    EXPECT_EQ(root->folder()->NativePath(), "U:\\");
+    EXPECT_EQ(root->folder()->nativePath(), "U:\\");
     auto music = root->openSubfolder("Music");
     ASSERT_TRUE(music);
     EXPECT_EQ(text::FolderText(*music->folder()), "U:\\Music");
-    EXPECT_EQ(music->folder()->NativePath(), "U:\\Music\\");
+    EXPECT_EQ(music->folder()->nativePath(), "U:\\Music\\");
 
     const auto entries = ReadAll(*music);
     const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
@@ -253,7 +253,7 @@ TEST(NumberLocale, DecimalSeparatorIsTheUsersOwn)
 TEST_F(OnDriveU, DriveListShowsEveryDriveAndOpensOnTheCurrentOne)
 {
     Win32DriveCatalog drives;
-    ASSERT_TRUE(::SetCurrentDirectoryW(servicesDrive));
+    ASSERT_TRUE(::SetCurrentDirectoryW(kServicesDrive));
     const std::vector<platform::DriveEntry> entries = drives.entries();
     ASSERT_LT(drives.currentEntry(), entries.size());
     EXPECT_EQ(entries[drives.currentEntry()].text.substr(0, 2), "u:");

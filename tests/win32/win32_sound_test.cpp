@@ -77,14 +77,14 @@ protected:
 
     // The first sound of a fresh Wine session can be lost while its audio
     // paths start up: once per test program, a tone plays until it is heard.
-    void WarmUp()
+    void warmUp()
     {
         static bool warm = false;
         if (warm)
             return;
         warm = true;
         const std::string path = SoundFiles() + "warm-up.wav";
-        if (!writeWavTone(path, 10000, 440))
+        if (!WriteWavTone(path, 10000, 440))
             return;
         for (int attempt = 0; attempt < 2; ++attempt) {
             bool heard = false;
@@ -103,7 +103,7 @@ protected:
     {
         const std::int64_t from = recorder_->now();
         recorder_->keepRecording(ms);
-        return DominantFrequency(recorder_->samples(from, recorder_->now()), WaveRecorder::sampleRate, 100,
+        return DominantFrequency(recorder_->samples(from, recorder_->now()), WaveRecorder::kSampleRate, 100,
                                  2000);
     }
 
@@ -124,7 +124,7 @@ protected:
     {
         recorder_->keepRecording(250);
         const std::int64_t stoppedAt = recorder_->now();
-        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * silenceBelow)
+        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * kSilenceBelow)
             << "nothing was heard before the stop";
         stop();
         recorder_->keepRecording(1500);
@@ -173,8 +173,8 @@ TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
 {
     // The first file opens with a second of 330 Hz, then holds 440 Hz.
     const std::string first = SoundFiles() + "first.wav", second = SoundFiles() + "second.wav";
-    ASSERT_TRUE(writeWavTones(first, {{1000, 330}, {9000, 440}}));
-    ASSERT_TRUE(writeWavTone(second, 10000, 660));
+    ASSERT_TRUE(WriteWavTones(first, {{1000, 330}, {9000, 440}}));
+    ASSERT_TRUE(WriteWavTone(second, 10000, 660));
 
     MciPlayer player;
     player.setFileName(SoundFile("first.wav"));
@@ -198,7 +198,7 @@ TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
 TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrComplains)
 {
     const std::string path = SoundFiles() + "c5.mid";
-    ASSERT_TRUE(writeMidiNote(path, 72, 4000));
+    ASSERT_TRUE(WriteMidiNote(path, 72, 4000));
 
     MciPlayer player;
     {
@@ -206,16 +206,16 @@ TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrCompl
         player.setFileName(SoundFile("c5.mid"));
     }
     if (::midiOutGetNumDevs() > 0) {
-        EXPECT_TRUE(hears(key72Frequency));
+        EXPECT_TRUE(hears(kKey72Frequency));
     } else {
         std::cout << "no MIDI output device in Wine: the MIDI file is not heard\n";
         const std::int64_t from = recorder_->now();
         recorder_->keepRecording(1500);
-        EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+        EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
     }
     EXPECT_FALSE(ShowsADialog());
 
-    ASSERT_TRUE(writeWav(SoundFiles() + "after.wav", 4000));
+    ASSERT_TRUE(WriteWav(SoundFiles() + "after.wav", 4000));
     player.setFileName(SoundFile("after.wav"));
     EXPECT_TRUE(hears(440)) << "the next file plays";
 }
@@ -231,7 +231,7 @@ TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
     }
     const std::int64_t from = recorder_->now();
     recorder_->keepRecording(1000);
-    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
     EXPECT_FALSE(ShowsADialog());
 
     player.setFileName(SoundFile("tone.wav"));
@@ -242,7 +242,7 @@ TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
 TEST_F(MciHeard, PlaysAFileBeyondMaxPath)
 {
     const std::string tone = SoundFiles() + "deep.wav";
-    ASSERT_TRUE(writeWavTone(tone, 10000, 550));
+    ASSERT_TRUE(WriteWavTone(tone, 10000, 550));
     std::string below = SoundFiles().substr(3);
     for (int level = 0; level < 3; ++level) {
         below += std::string(100, 'd') + "\\";
@@ -261,7 +261,7 @@ TEST_F(MciHeard, PlaysAFileBeyondMaxPath)
 // V:\link leads to V:\real: a file there plays by its real path only.
 TEST_F(MciHeard, AFolderLinkOnTheWayIsNeverFollowed)
 {
-    ASSERT_TRUE(writeWavTone("V:\\real\\linked.wav", 10000, 550));
+    ASSERT_TRUE(WriteWavTone("V:\\real\\linked.wav", 10000, 550));
     const platform::DriveEntry drive{"v:", "V:\\"};
     MciPlayer player;
     {
@@ -270,7 +270,7 @@ TEST_F(MciHeard, AFolderLinkOnTheWayIsNeverFollowed)
     }
     const std::int64_t from = recorder_->now();
     recorder_->keepRecording(1000);
-    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), silenceBelow);
+    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
     EXPECT_FALSE(ShowsADialog());
 
     player.setFileName({drive, "real\\linked.wav"});

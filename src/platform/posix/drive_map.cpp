@@ -106,7 +106,7 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
 
 DriveMap::DriveMap(std::vector<Drive> drives) : drives_(std::move(drives)) {}
 
-DriveMap DriveMap::FromSystem()
+DriveMap DriveMap::fromSystem()
 {
     std::ifstream file("/proc/self/mountinfo");
     std::stringstream text;

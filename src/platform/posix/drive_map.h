@@ -46,7 +46,7 @@ public:
     // The machine's drives now, from /proc/self/mountinfo, each with the
     // identity of the mount on its mount point. Holds c: for "/" even when
     // that cannot be read.
-    static DriveMap FromSystem();
+    static DriveMap fromSystem();
 
     const std::vector<Drive>& drives() const { return drives_; }
     // The drive named by a letter and a colon, either case ("c:", "D:").

@@ -64,9 +64,9 @@ IniSettingsStore::Contents IniSettingsStore::load(const std::string& path)
         return {errno == ENOENT || errno == ENOTDIR, {}}; // nothing stored yet
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) > maxFileBytes)
+        static_cast<std::size_t>(status.st_size) > kMaxFileBytes)
         return {};
-    std::string text(maxFileBytes + 1, '\0');
+    std::string text(kMaxFileBytes + 1, '\0');
     std::size_t size = 0;
     while (size < text.size()) {
         const ssize_t n = ::read(file.get(), text.data() + size, text.size() - size);
@@ -78,7 +78,7 @@ IniSettingsStore::Contents IniSettingsStore::load(const std::string& path)
             break;
         size += static_cast<std::size_t>(n);
     }
-    if (size > maxFileBytes) // it grew while being read
+    if (size > kMaxFileBytes) // it grew while being read
         return {};
     text.resize(size);
     return {true, std::move(text)};

@@ -14,12 +14,12 @@ namespace tunelode::posix {
 // so a reader sees the old file or the new one, never half of one, and a
 // stale lock left by another program cannot hold anything up.
 //
-// A file that is not a regular file, or larger than maxFileBytes, is
+// A file that is not a regular file, or larger than kMaxFileBytes, is
 // unreadable: it reads as nothing stored, and writes leave it untouched
 // (they return false). Opening never waits on a pipe or device.
 class IniSettingsStore : public platform::SettingsStore {
 public:
-    static constexpr std::size_t maxFileBytes = 1 << 20;
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     explicit IniSettingsStore(std::string folder) : folder_(std::move(folder)) {}
 

@@ -37,7 +37,7 @@ std::optional<platform::DriveEntry> DriveOnFolder(char letter, const std::string
 std::vector<platform::DriveEntry> PosixDriveCatalog::entries() const
 {
     std::vector<platform::DriveEntry> entries;
-    const DriveMap drives = DriveMap::FromSystem();
+    const DriveMap drives = DriveMap::fromSystem();
     for (const Drive& drive : drives.drives()) {
         entries.push_back(EntryOf(drive));
     }
@@ -50,7 +50,7 @@ std::size_t PosixDriveCatalog::currentEntry() const
     if (::getcwd(folder, sizeof folder) == nullptr) {
         return 0;
     }
-    return DriveMap::FromSystem().driveOf(folder);
+    return DriveMap::fromSystem().driveOf(folder);
 }
 
 } // namespace tunelode::posix

@@ -39,7 +39,7 @@ public:
     PosixFolder& operator=(const PosixFolder&) = delete;
 
     // Reads the folder open on `fd`, which lies on `mount`; takes `fd`.
-    static std::unique_ptr<platform::OpenFolder> Adopt(int fd, platform::FolderRef folder,
+    static std::unique_ptr<platform::OpenFolder> adopt(int fd, platform::FolderRef folder,
                                                        MountIdentity mount)
     {
         DIR* dir = ::fdopendir(fd);
@@ -62,7 +62,7 @@ public:
                 continue;
             }
             entry.name = std::string_view(name, std::strlen(name));
-            entry.kind = KindOf(name, e->d_type);
+            entry.kind = kindOf(name, e->d_type);
             entry.length.reset();
             return true;
         }
@@ -91,11 +91,11 @@ public:
         if (fd < 0) {
             return nullptr;
         }
-        return Adopt(fd, platform::Folder::Child(folder_, std::move(native)), mount_);
+        return adopt(fd, platform::Folder::child(folder_, std::move(native)), mount_);
     }
 
 private:
-    EntryKind KindOf(const char* name, unsigned char type) const
+    EntryKind kindOf(const char* name, unsigned char type) const
     {
         if (type == DT_UNKNOWN) { // some file systems leave the type to a stat
             struct stat st {};
@@ -132,7 +132,7 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::openDrive(const platform:
         ::close(fd); // unmounted, or another file system mounted there since it was listed
         return nullptr;
     }
-    return PosixFolder::Adopt(fd, platform::Folder::Root(drive.text[0], drive.root), *mount);
+    return PosixFolder::adopt(fd, platform::Folder::root(drive.text[0], drive.root), *mount);
 }
 
 std::unique_ptr<platform::OpenFolder> PosixFileSystem::reopen(const platform::DriveEntry& drive,
@@ -143,7 +143,7 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::reopen(const platform::Dr
         return nullptr;
     }
     const auto& opened = static_cast<const PosixFolder&>(*root);
-    const std::vector<const platform::Folder*> chain = folder->Chain();
+    const std::vector<const platform::Folder*> chain = folder->chain();
     int fd = ::dup(opened.fd());
     for (std::size_t i = 1; fd >= 0 && i < chain.size(); ++i) {
         const int next = OpenRealSubfolder(fd, chain[i]->name().c_str(), opened.mount());
@@ -153,7 +153,7 @@ std::unique_ptr<platform::OpenFolder> PosixFileSystem::reopen(const platform::Dr
     if (fd < 0) {
         return nullptr;
     }
-    return PosixFolder::Adopt(fd, folder, opened.mount());
+    return PosixFolder::adopt(fd, folder, opened.mount());
 }
 
 std::size_t PosixFileSystem::maxKeptFolders() const

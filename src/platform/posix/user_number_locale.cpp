@@ -6,7 +6,7 @@
 
 namespace tunelode::posix {
 
-platform::NumberLocale userNumberLocale()
+platform::NumberLocale UserNumberLocale()
 {
     std::string separator;
     if (locale_t user = ::newlocale(LC_NUMERIC_MASK, "", nullptr)) {
@@ -14,7 +14,7 @@ platform::NumberLocale userNumberLocale()
             separator = text;
         ::freelocale(user);
     }
-    return platform::NumberLocale::WithSeparator(separator);
+    return platform::NumberLocale::withSeparator(separator);
 }
 
 } // namespace tunelode::posix

@@ -2,7 +2,7 @@
 
 namespace tunelode::qt {
 
-QIcon appIcon()
+QIcon AppIcon()
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/32.png"), QSize(32, 32));

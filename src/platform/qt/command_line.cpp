@@ -9,7 +9,7 @@ namespace tunelode::qt {
 
 namespace {
 
-void describe(QCommandLineParser& parser, const ProgramDescription& program)
+void Describe(QCommandLineParser& parser, const ProgramDescription& program)
 {
     parser.setApplicationDescription(QString::fromUtf8(program.summary));
     // -platform is one option, as Qt reads it, not eight single letters.
@@ -20,12 +20,12 @@ void describe(QCommandLineParser& parser, const ProgramDescription& program)
 
 } // namespace
 
-std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramDescription& program)
+std::optional<int> AnswerInformationOptions(int argc, char** argv, const ProgramDescription& program)
 {
     int count = argc;
     QCoreApplication application(count, argv); // no display needed
     QCommandLineParser parser;
-    describe(parser, program);
+    Describe(parser, program);
     parser.parse(QCoreApplication::arguments()); // Qt's own options are still in the list here
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(application); // Qt's help with its own options listed too; ends the program
@@ -40,14 +40,14 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     return std::nullopt;
 }
 
-std::optional<int> rejectUnknownOptions(const ProgramDescription& program)
+std::optional<int> RejectUnknownOptions(const ProgramDescription& program)
 {
     QCommandLineParser parser;
-    describe(parser, program);
+    Describe(parser, program);
     if (parser.parse(QCoreApplication::arguments()))
         return std::nullopt;
     std::fprintf(stderr, "tunelode: %s\n", parser.errorText().toLocal8Bit().constData());
-    return unknownOptionStatus;
+    return kUnknownOptionStatus;
 }
 
 } // namespace tunelode::qt

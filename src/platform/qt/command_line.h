@@ -13,12 +13,12 @@ struct ProgramDescription {
 
 // Answers --help or --version on standard output, before any display is
 // needed. Gives the exit status when the program ends there.
-std::optional<int> answerInformationOptions(int argc, char** argv, const ProgramDescription& program);
+std::optional<int> AnswerInformationOptions(int argc, char** argv, const ProgramDescription& program);
 
 // Once QApplication has taken its own options: any option left is unknown,
 // reported in one line on standard error. Gives the exit status then.
-std::optional<int> rejectUnknownOptions(const ProgramDescription& program);
+std::optional<int> RejectUnknownOptions(const ProgramDescription& program);
 
-inline constexpr int unknownOptionStatus = 2;
+inline constexpr int kUnknownOptionStatus = 2;
 
 } // namespace tunelode::qt

@@ -9,7 +9,7 @@ namespace tunelode::qt {
 
 namespace {
 
-QString menuText(const std::string& caption)
+QString MenuText(const std::string& caption)
 {
     // An ampersand shows as written instead of marking an access key.
     return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -17,7 +17,7 @@ QString menuText(const std::string& caption)
 
 } // namespace
 
-std::optional<std::string> runContextMenu(const std::vector<platform::MenuItemLayout>& items)
+std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLayout>& items)
 {
     QMenu menu; // no parent: the window may go while the menu is open
     std::map<QAction*, std::string> names;
@@ -25,7 +25,7 @@ std::optional<std::string> runContextMenu(const std::vector<platform::MenuItemLa
         if (item.caption == "-")
             menu.addSeparator();
         else
-            names[menu.addAction(menuText(item.caption))] = item.name;
+            names[menu.addAction(MenuText(item.caption))] = item.name;
     }
     QAction* chosen = menu.exec(QCursor::pos());
     if (!chosen)

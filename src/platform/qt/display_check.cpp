@@ -14,41 +14,41 @@ namespace tunelode::qt {
 
 namespace {
 
-bool isSet(const EnvironmentLookup& environment, const char* name)
+bool IsSet(const EnvironmentLookup& environment, const char* name)
 {
     const char* value = environment(name);
     return value && *value;
 }
 
 // One platform plugin name, options (after ':') removed.
-bool pluginCanRun(const std::string& plugin, const EnvironmentLookup& environment)
+bool PluginCanRun(const std::string& plugin, const EnvironmentLookup& environment)
 {
     if (plugin == "xcb")
-        return isSet(environment, "DISPLAY");
+        return IsSet(environment, "DISPLAY");
     if (plugin.rfind("wayland", 0) == 0)
-        return isSet(environment, "WAYLAND_DISPLAY");
+        return IsSet(environment, "WAYLAND_DISPLAY");
     return !plugin.empty(); // offscreen, minimal, vnc, eglfs, linuxfb: no desktop session needed
 }
 
 } // namespace
 
-bool displayAvailable(const EnvironmentLookup& environment)
+bool DisplayAvailable(const EnvironmentLookup& environment)
 {
     const char* requested = environment("QT_QPA_PLATFORM");
     if (!requested || !*requested)
-        return isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY");
+        return IsSet(environment, "DISPLAY") || IsSet(environment, "WAYLAND_DISPLAY");
     // A list such as "wayland;xcb" is tried in order: any usable entry will do.
     std::istringstream plugins(requested);
     for (std::string entry; std::getline(plugins, entry, ';');) {
-        if (pluginCanRun(entry.substr(0, entry.find(':')), environment))
+        if (PluginCanRun(entry.substr(0, entry.find(':')), environment))
             return true;
     }
     return false;
 }
 
-bool displayAvailable()
+bool DisplayAvailable()
 {
-    return displayAvailable([](const char* name) -> const char* { return std::getenv(name); });
+    return DisplayAvailable([](const char* name) -> const char* { return std::getenv(name); });
 }
 
 namespace {
@@ -59,7 +59,7 @@ std::vector<std::pair<QtMsgType, QString>> heldMessages;
 void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", noDisplayMessage);
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         std::fflush(stderr);
         std::_Exit(1);
     }

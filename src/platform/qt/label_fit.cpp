@@ -6,11 +6,11 @@
 namespace tunelode::qt {
 
 namespace {
-constexpr double smallestPoints = 6.0;
-constexpr double stepPoints = 0.25;
+constexpr double kSmallestPoints = 6.0;
+constexpr double kStepPoints = 0.25;
 } // namespace
 
-void fitLabelText(QLabel& label, double layoutPoints)
+void FitLabelText(QLabel& label, double layoutPoints)
 {
     QFont font = label.font();
     font.setPointSizeF(layoutPoints);
@@ -19,9 +19,9 @@ void fitLabelText(QLabel& label, double layoutPoints)
     const bool severalLines = label.height() >= QFontMetrics(font).lineSpacing() * 3 / 2;
     label.setWordWrap(severalLines);
     if (!severalLines) {
-        while (font.pointSizeF() > smallestPoints &&
+        while (font.pointSizeF() > kSmallestPoints &&
                QFontMetrics(font).horizontalAdvance(label.text()) > label.width())
-            font.setPointSizeF(font.pointSizeF() - stepPoints);
+            font.setPointSizeF(font.pointSizeF() - kStepPoints);
     }
     label.setFont(font);
 }

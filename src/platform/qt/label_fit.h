@@ -8,6 +8,6 @@ namespace tunelode::qt {
 // several lines wraps the text at word breaks; a one-line box keeps the text
 // on one line and, where the desktop font is wider than the one the layout
 // was measured with, draws it a little smaller rather than cut it off.
-void fitLabelText(QLabel& label, double layoutPoints);
+void FitLabelText(QLabel& label, double layoutPoints);
 
 } // namespace tunelode::qt

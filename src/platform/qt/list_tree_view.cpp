@@ -11,7 +11,7 @@ namespace tunelode::qt {
 
 namespace {
 
-QStringList headerTexts(const std::vector<platform::Column>& columns)
+QStringList HeaderTexts(const std::vector<platform::Column>& columns)
 {
     QStringList texts;
     for (const auto& column : columns)
@@ -19,7 +19,7 @@ QStringList headerTexts(const std::vector<platform::Column>& columns)
     return texts;
 }
 
-int windowsButtonCode(Qt::MouseButton button)
+int WindowsButtonCode(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton: return platform::MouseButton::Left;
@@ -29,7 +29,7 @@ int windowsButtonCode(Qt::MouseButton button)
     }
 }
 
-template <typename... Args> void callCopy(const std::function<void(Args...)>& handler, Args... args)
+template <typename... Args> void CallCopy(const std::function<void(Args...)>& handler, Args... args)
 {
     // A copy: the handler may replace itself or end this view's window.
     auto copy = handler;
@@ -40,7 +40,7 @@ template <typename... Args> void callCopy(const std::function<void(Args...)>& ha
 } // namespace
 
 ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const Twips& twips, QWidget* parent)
-    : QTreeView(parent), rows_(new ListTableModel(headerTexts(columns), this))
+    : QTreeView(parent), rows_(new ListTableModel(HeaderTexts(columns), this))
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -61,7 +61,7 @@ ListTreeView::ListTreeView(const std::vector<platform::Column>& columns, const T
         head->resizeSection(i, twips.toPixelsX(columns[static_cast<std::size_t>(i)].width));
 
     connect(head, &QHeaderView::sectionClicked, this, [this](int section) {
-        callCopy(onColumnClick_, section + 1);
+        CallCopy(onColumnClick_, section + 1);
         followSourceSort(); // the header flips its own indicator on a click
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListTreeView::pushUserSelection);
@@ -98,14 +98,14 @@ void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 void ListTreeView::keyPressEvent(QKeyEvent* event)
 {
     rows_->flushPending();
-    if (const auto code = windowsKeyCode(event->key()))
-        callCopy(onKeyDown_, *code);
+    if (const auto code = WindowsKeyCode(event->key()))
+        CallCopy(onKeyDown_, *code);
     QTreeView::keyPressEvent(event);
 }
 
 void ListTreeView::reportMouseDown(const QMouseEvent& event)
 {
-    const int code = windowsButtonCode(event.button());
+    const int code = WindowsButtonCode(event.button());
     const QModelIndex index = indexAt(event.position().toPoint());
     const auto rowUnder =
         index.isValid() ? std::optional<std::size_t>(static_cast<std::size_t>(index.row())) : std::nullopt;

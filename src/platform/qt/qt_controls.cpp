@@ -11,7 +11,7 @@ void QtLabel::setText(const std::string& text)
     if (!label_)
         return;
     label_->setText(QString::fromStdString(text));
-    fitLabelText(*label_, layoutPoints_);
+    FitLabelText(*label_, layoutPoints_);
 }
 
 std::string QtLabel::text() const { return label_ ? label_->text().toStdString() : std::string(); }

@@ -11,7 +11,7 @@ namespace tunelode::qt {
 namespace {
 // Each start that ends at once fails independently, so two more tries make
 // a silent Play all but impossible.
-constexpr int restartsAfterFalseEnd = 2;
+constexpr int kRestartsAfterFalseEnd = 2;
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer(platform::FileOpener& files, QObject* parent)
@@ -22,7 +22,7 @@ QtMediaPlayer::QtMediaPlayer(platform::FileOpener& files, QObject* parent)
 void QtMediaPlayer::setFileName(const platform::FileLocation& file)
 {
     file_ = file;
-    restartsLeft_ = restartsAfterFalseEnd;
+    restartsLeft_ = kRestartsAfterFalseEnd;
     start();
 }
 

@@ -17,7 +17,7 @@ namespace tunelode::qt {
 // The Qt application and one of each Qt service, for the program's main();
 // the settings are a file of the user's (UserSettingsFolder()), and the
 // player opens files with `files`.
-// Construct it only when displayAvailable() says so; a display that still
+// Construct it only when DisplayAvailable() says so; a display that still
 // cannot be used ends the process with the same one line (DisplayStartGuard).
 class QtPlatform {
 public:

@@ -11,7 +11,7 @@ namespace tunelode::qt {
 
 namespace {
 
-Qt::WindowFlags flagsFor(platform::WindowKind kind)
+Qt::WindowFlags FlagsFor(platform::WindowKind kind)
 {
     // Parentless dialogs and tool windows are transient for the application,
     // which keeps them out of the taskbar.
@@ -31,7 +31,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& f
     : kind_(layout.kind), widget_(new TopLevelWidget), menuItems_(layout.contextMenu)
 {
     widget_->setObjectName(QString::fromStdString(layout.name));
-    widget_->setWindowFlags(flagsFor(kind_));
+    widget_->setWindowFlags(FlagsFor(kind_));
     widget_->setWindowTitle(QString::fromStdString(layout.title));
     const QSize inner(twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
     if (kind_ == platform::WindowKind::Main)
@@ -39,11 +39,11 @@ QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& f
     else
         widget_->setFixedSize(inner);
     if (layout.hasOwnIcon)
-        widget_->setWindowIcon(appIcon());
+        widget_->setWindowIcon(AppIcon());
     QFont font = widget_->font();
-    font.setPointSizeF(platform::defaultFontPoints);
+    font.setPointSizeF(platform::kDefaultFontPoints);
     widget_->setFont(font);
-    controls_ = buildControls(layout, *widget_, twips_, files);
+    controls_ = BuildControls(layout, *widget_, twips_, files);
 }
 
 QtWindow::~QtWindow()
@@ -173,7 +173,7 @@ void QtWindow::showContextMenu()
     if (!widget_ || menuItems_.empty())
         return;
     const std::weak_ptr<int> alive = lifetime_;
-    const auto chosen = runContextMenu(menuItems_);
+    const auto chosen = RunContextMenu(menuItems_);
     if (!chosen || alive.expired())
         return;
     const auto handler = menuHandlers_.find(*chosen);

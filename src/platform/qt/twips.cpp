@@ -9,9 +9,9 @@ namespace tunelode::qt {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
+constexpr double kTwipsPerInch = 1440.0;
 
-double screenDpi(bool horizontal)
+double ScreenDpi(bool horizontal)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -19,18 +19,18 @@ double screenDpi(bool horizontal)
     return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
 }
 
-int scale(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
+int Scale(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
 
 } // namespace
 
-Twips::Twips() : Twips(screenDpi(true), screenDpi(false)) {}
+Twips::Twips() : Twips(ScreenDpi(true), ScreenDpi(false)) {}
 
 Twips::Twips(double dpiX, double dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
 
-int Twips::toPixelsX(int twips) const { return scale(twips, dpiX_ / twipsPerInch); }
-int Twips::toPixelsY(int twips) const { return scale(twips, dpiY_ / twipsPerInch); }
-int Twips::toTwipsX(int pixels) const { return scale(pixels, twipsPerInch / dpiX_); }
-int Twips::toTwipsY(int pixels) const { return scale(pixels, twipsPerInch / dpiY_); }
+int Twips::toPixelsX(int twips) const { return Scale(twips, dpiX_ / kTwipsPerInch); }
+int Twips::toPixelsY(int twips) const { return Scale(twips, dpiY_ / kTwipsPerInch); }
+int Twips::toTwipsX(int pixels) const { return Scale(pixels, kTwipsPerInch / dpiX_); }
+int Twips::toTwipsY(int pixels) const { return Scale(pixels, kTwipsPerInch / dpiY_); }
 
 QRect Twips::toPixels(int left, int top, int width, int height) const
 {

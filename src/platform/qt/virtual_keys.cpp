@@ -7,7 +7,7 @@
 
 namespace tunelode::qt {
 
-std::optional<int> windowsKeyCode(int qtKey)
+std::optional<int> WindowsKeyCode(int qtKey)
 {
     // Letters and digits share their codes with ASCII upper case.
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))

@@ -19,30 +19,30 @@ namespace {
 using platform::ControlKind;
 using platform::ControlLayout;
 
-QString qtText(const std::string& text) { return QString::fromStdString(text); }
+QString QtText(const std::string& text) { return QString::fromStdString(text); }
 
-void applyFont(QWidget& widget, const platform::Font& layoutFont)
+void ApplyFont(QWidget& widget, const platform::Font& layoutFont)
 {
     const platform::Font font = platform::ResolvedFont(layoutFont);
     QFont qfont = widget.font();
     if (!font.family.empty())
-        qfont.setFamily(qtText(font.family));
+        qfont.setFamily(QtText(font.family));
     qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     widget.setFont(qfont);
 }
 
-QLabel* makeLabel(const ControlLayout& control, QWidget* parent)
+QLabel* MakeLabel(const ControlLayout& control, QWidget* parent)
 {
-    auto* label = new QLabel(qtText(control.text), parent);
+    auto* label = new QLabel(QtText(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-double layoutPointsOf(const ControlLayout& control) { return platform::ResolvedFont(control.font).points; }
+double LayoutPointsOf(const ControlLayout& control) { return platform::ResolvedFont(control.font).points; }
 
-QComboBox* makeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
+QComboBox* MakeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(editable);
@@ -50,35 +50,35 @@ QComboBox* makeComboBox(const ControlLayout& control, bool editable, QWidget* pa
     if (editable)
         box->setCompleter(nullptr); // the text is used as typed: never completed from the list
     for (const auto& item : control.items)
-        box->addItem(qtText(item));
+        box->addItem(QtText(item));
     if (editable)
-        box->setEditText(qtText(control.text));
+        box->setEditText(QtText(control.text));
     return box;
 }
 
 // Creates the control's widget (none for a media player) and its adapter.
-QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, const Twips& twips,
+QWidget* BuildControl(const ControlLayout& control, TopLevelWidget& window, const Twips& twips,
                       platform::FileOpener& files, WindowControls& controls)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        QLabel* label = makeLabel(control, &window);
-        controls.labels[control.name] = std::make_unique<QtLabel>(label, layoutPointsOf(control));
+        QLabel* label = MakeLabel(control, &window);
+        controls.labels[control.name] = std::make_unique<QtLabel>(label, LayoutPointsOf(control));
         return label;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(qtText(control.text), &window);
+        auto* button = new QPushButton(QtText(control.text), &window);
         button->setDefault(control.isDefault); // drawn as the default; Enter is the window's
         controls.buttons[control.name] = std::make_unique<QtPushButton>(button);
         return button;
     }
     case ControlKind::ComboBox: {
-        QComboBox* box = makeComboBox(control, true, &window);
+        QComboBox* box = MakeComboBox(control, true, &window);
         controls.comboBoxes[control.name] = std::make_unique<QtComboBox>(box);
         return box;
     }
     case ControlKind::DriveList: {
-        QComboBox* box = makeComboBox(control, false, &window);
+        QComboBox* box = MakeComboBox(control, false, &window);
         controls.driveLists[control.name] = std::make_unique<QtDriveList>(box);
         return box;
     }
@@ -101,23 +101,23 @@ QWidget* buildControl(const ControlLayout& control, TopLevelWidget& window, cons
 
 } // namespace
 
-WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
+WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
                              platform::FileOpener& files)
 {
     WindowControls controls;
     const std::vector<const ControlLayout*> tabOrder = platform::TabOrder(layout);
     std::map<std::string, QWidget*> byName;
     for (const ControlLayout& control : layout.controls) {
-        QWidget* widget = buildControl(control, window, twips, files, controls);
+        QWidget* widget = BuildControl(control, window, twips, files, controls);
         if (!widget)
             continue;
         byName[control.name] = widget;
-        widget->setObjectName(qtText(control.name)); // found by name in tests
+        widget->setObjectName(QtText(control.name)); // found by name in tests
         if (control.kind != ControlKind::Line)
             widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
-        applyFont(*widget, control.font);
+        ApplyFont(*widget, control.font);
         if (auto* label = qobject_cast<QLabel*>(widget))
-            fitLabelText(*label, layoutPointsOf(control));
+            FitLabelText(*label, LayoutPointsOf(control));
         widget->setVisible(control.visible);
         const bool inTabOrder = std::any_of(tabOrder.begin(), tabOrder.end(),
                                             [&](const ControlLayout* c) { return c == &control; });

@@ -29,7 +29,7 @@ struct WindowControls {
 // chained in tab order with the focus on the first, and with the window told
 // which button the Enter key presses. Media players open their files with
 // `files`.
-WindowControls buildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
+WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidget& window, const Twips& twips,
                              platform::FileOpener& files);
 
 } // namespace tunelode::qt

@@ -13,7 +13,7 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr int unknownOptionStatus = 2;
+constexpr int kUnknownOptionStatus = 2;
 
 std::vector<std::wstring> Arguments()
 {
@@ -56,7 +56,7 @@ void Tell(const std::wstring& text, bool error)
 
 } // namespace
 
-std::optional<int> answerCommandLine(const char* version, const char* summary)
+std::optional<int> AnswerCommandLine(const char* version, const char* summary)
 {
     std::vector<std::wstring> unknown;
     for (const std::wstring& word : Arguments()) {
@@ -85,7 +85,7 @@ std::optional<int> answerCommandLine(const char* version, const char* summary)
     Tell(unknown.size() == 1 ? L"tunelode: Unknown option '" + names + L"'.\r\n"
                              : L"tunelode: Unknown options: " + names + L".\r\n",
          true);
-    return unknownOptionStatus;
+    return kUnknownOptionStatus;
 }
 
 } // namespace tunelode::win32

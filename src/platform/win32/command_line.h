@@ -10,6 +10,6 @@ namespace tunelode::win32 {
 // it one (a pipe or a file), else to the console of the program that started
 // it, else into a message box. Gives the exit status when the program ends
 // there: 0 after an answer, 2 for an unknown option.
-std::optional<int> answerCommandLine(const char* version, const char* summary);
+std::optional<int> AnswerCommandLine(const char* version, const char* summary);
 
 } // namespace tunelode::win32

@@ -6,10 +6,10 @@ namespace tunelode::win32 {
 
 void DispatchOne(MSG& message)
 {
-    if (Win32Window::PressEnterButton(message))
+    if (Win32Window::pressEnterButton(message))
         return;
     const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && Win32Window::IsDialog(root) && ::IsDialogMessageW(root, &message))
+    if (root && Win32Window::isDialog(root) && ::IsDialogMessageW(root, &message))
         return;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);

@@ -11,7 +11,7 @@ platform::NumberLocale UserNumberLocale()
     wchar_t separator[8] = {};
     if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) == 0)
         separator[0] = L'\0';
-    return platform::NumberLocale::WithSeparator(Narrow(separator));
+    return platform::NumberLocale::withSeparator(Narrow(separator));
 }
 
 } // namespace tunelode::win32

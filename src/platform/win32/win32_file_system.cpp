@@ -49,9 +49,9 @@ public:
     Win32Folder& operator=(const Win32Folder&) = delete;
 
     // Starts the listing of a folder; null when it cannot be read.
-    static std::unique_ptr<platform::OpenFolder> Open(platform::FolderRef folder)
+    static std::unique_ptr<platform::OpenFolder> open(platform::FolderRef folder)
     {
-        std::string native = folder->NativePath();
+        std::string native = folder->nativePath();
         WIN32_FIND_DATAW first{};
         const std::wstring pattern = ExtendedPath(native + "*");
         HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &first, FindExSearchNameMatch,
@@ -100,7 +100,7 @@ public:
         // Checked again at opening: the entry may have become a link since it was listed.
         if (!IsRealFolder(native_ + std::string(name)))
             return nullptr;
-        return Open(platform::Folder::Child(folder_, std::string(name)));
+        return open(platform::Folder::child(folder_, std::string(name)));
     }
 
 private:
@@ -124,13 +124,13 @@ std::unique_ptr<platform::OpenFolder> Win32FileSystem::openDrive(const platform:
     if (drive.root.size() != 3 || std::toupper(static_cast<unsigned char>(drive.root[0])) != letter ||
         drive.root.compare(1, 2, ":\\") != 0 || !(::GetLogicalDrives() & (1u << (letter - 'A'))))
         return nullptr;
-    return Win32Folder::Open(platform::Folder::Root(letter, std::string{letter, ':', '\\'}));
+    return Win32Folder::open(platform::Folder::root(letter, std::string{letter, ':', '\\'}));
 }
 
 std::unique_ptr<platform::OpenFolder> Win32FileSystem::reopen(const platform::DriveEntry& drive,
                                                               const platform::FolderRef& folder)
 {
-    const std::vector<const platform::Folder*> chain = folder->Chain();
+    const std::vector<const platform::Folder*> chain = folder->chain();
     if (!openDrive(drive)) // the drive is still the one walked
         return nullptr;
     std::string native = chain.front()->name();
@@ -140,7 +140,7 @@ std::unique_ptr<platform::OpenFolder> Win32FileSystem::reopen(const platform::Dr
             return nullptr;
         native += '\\';
     }
-    return Win32Folder::Open(folder);
+    return Win32Folder::open(folder);
 }
 
 } // namespace tunelode::win32

@@ -9,7 +9,7 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr UINT_PTR subclassId = 1;
+constexpr UINT_PTR kSubclassId = 1;
 
 } // namespace
 
@@ -24,7 +24,7 @@ Win32ListView::Win32ListView(HWND parent, int id, const platform::ControlLayout&
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT);
     addColumns(layout.columns);
-    ::SetWindowSubclass(handle_, SubclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32ListView::~Win32ListView() { release(); }
@@ -48,8 +48,8 @@ void Win32ListView::release()
         model_->setObserver(nullptr);
     model_ = nullptr;
     if (handle_) {
-        ::KillTimer(handle_, flushTimerId);
-        ::RemoveWindowSubclass(handle_, SubclassProc, subclassId);
+        ::KillTimer(handle_, kFlushTimerId);
+        ::RemoveWindowSubclass(handle_, SubclassProc, kSubclassId);
     }
     handle_ = nullptr;
 }
@@ -77,13 +77,13 @@ void Win32ListView::rowsAppended()
 {
     // Called once per row during a scan: nothing here may cost more than a check.
     if (batches_.appended() && handle_)
-        ::SetTimer(handle_, flushTimerId, platform::RowBatches::intervalMs, nullptr);
+        ::SetTimer(handle_, kFlushTimerId, platform::RowBatches::kIntervalMs, nullptr);
 }
 
 void Win32ListView::showAllRows()
 {
     if (handle_ && batches_.pending())
-        ::KillTimer(handle_, flushTimerId);
+        ::KillTimer(handle_, kFlushTimerId);
     const auto batch = batches_.batch(model_ ? model_->rowCount() : 0);
     if (!handle_ || !batch)
         return;
@@ -107,7 +107,7 @@ void Win32ListView::reset()
     if (!handle_)
         return;
     if (batches_.pending())
-        ::KillTimer(handle_, flushTimerId);
+        ::KillTimer(handle_, kFlushTimerId);
     batches_.reset(model_ ? model_->rowCount() : 0);
     ListView_SetItemCountEx(handle_, static_cast<int>(batches_.shown()), LVSICF_NOSCROLL);
     ::InvalidateRect(handle_, nullptr, TRUE);

@@ -42,7 +42,7 @@ public:
     void release() override;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+    static LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR self);
     void addColumns(const std::vector<platform::Column>& columns);
     void showAllRows();
@@ -50,7 +50,7 @@ private:
     void fillCell(NMLVDISPINFOW& info) const;
     void pressed(int button, POINT point);
 
-    static constexpr UINT_PTR flushTimerId = 1;
+    static constexpr UINT_PTR kFlushTimerId = 1;
 
     HWND handle_ = nullptr;
     const Twips& twips_;

@@ -50,14 +50,14 @@ void Win32ListView::pressed(int button, POINT point)
         run(button, rowUnder);
 }
 
-LRESULT CALLBACK Win32ListView::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+LRESULT CALLBACK Win32ListView::subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                              DWORD_PTR data)
 {
     auto* self = reinterpret_cast<Win32ListView*>(data);
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_TIMER:
-        if (wParam != flushTimerId)
+        if (wParam != kFlushTimerId)
             break;
         self->showAllRows();
         return 0;

@@ -7,8 +7,8 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr wchar_t className[] = L"TunelodeWindow";
-constexpr int isDialogSlot = 0; // window extra bytes: nonzero for dialogs
+constexpr wchar_t kClassName[] = L"TunelodeWindow";
+constexpr int kIsDialogSlot = 0; // window extra bytes: nonzero for dialogs
 
 DWORD StyleOf(platform::WindowKind kind)
 {
@@ -53,19 +53,19 @@ void Win32Window::registerWindowClass()
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className;
+    windowClass.lpszClassName = kClassName;
     ::RegisterClassExW(&windowClass);
 }
 
 bool IsOurs(HWND handle)
 {
     wchar_t name[32] = {};
-    return handle && ::GetClassNameW(handle, name, 32) && std::wstring_view(name) == className;
+    return handle && ::GetClassNameW(handle, name, 32) && std::wstring_view(name) == kClassName;
 }
 
-bool Win32Window::IsDialog(HWND handle)
+bool Win32Window::isDialog(HWND handle)
 {
-    return IsOurs(handle) && ::GetWindowLongPtrW(handle, isDialogSlot) != 0;
+    return IsOurs(handle) && ::GetWindowLongPtrW(handle, kIsDialogSlot) != 0;
 }
 
 Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
@@ -74,10 +74,10 @@ Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twip
     RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
     ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
     const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
-    handle_ = ::CreateWindowExW(ExStyleOf(kind_), className, Widen(layout.title).c_str(), StyleOf(kind_),
+    handle_ = ::CreateWindowExW(ExStyleOf(kind_), kClassName, Widen(layout.title).c_str(), StyleOf(kind_),
                                 CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                                 outer.bottom - outer.top, owner, nullptr, ::GetModuleHandleW(nullptr), this);
-    ::SetWindowLongPtrW(handle_, isDialogSlot, kind_ != platform::WindowKind::Main);
+    ::SetWindowLongPtrW(handle_, kIsDialogSlot, kind_ != platform::WindowKind::Main);
     if (layout.hasOwnIcon) {
         SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
         SetIcon(handle_, ::GetSystemMetrics(SM_CXSMICON), ICON_SMALL);

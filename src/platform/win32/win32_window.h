@@ -27,11 +27,11 @@ public:
     // Registers the window class; once, before the first window.
     static void registerWindowClass();
     // True for the handle of one of our dialogs (they take the dialog keys).
-    static bool IsDialog(HWND handle);
+    static bool isDialog(HWND handle);
     // Enter pressed in one of our windows: presses the push button the
     // window's rule names and returns true; false leaves the key to the
     // control (a drop-down list that is open, a window with no such button).
-    static bool PressEnterButton(const MSG& message);
+    static bool pressEnterButton(const MSG& message);
 
     void setTitle(const std::string& title) override;
     std::string title() const override;
@@ -66,13 +66,13 @@ public:
     HWND handle() const { return handle_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstOnActivation();
     void disableOtherWindows();
     void enableOtherWindows();
 
-    static Win32Window* FromHandle(HWND handle);
+    static Win32Window* fromHandle(HWND handle);
 
     platform::WindowLayout layout_;
     platform::WindowKind kind_;

@@ -31,7 +31,7 @@ std::wstring MenuText(const std::string& caption)
 
 } // namespace
 
-Win32Window* Win32Window::FromHandle(HWND handle)
+Win32Window* Win32Window::fromHandle(HWND handle)
 {
     if (!handle || !IsOurs(handle))
         return nullptr;
@@ -39,7 +39,7 @@ Win32Window* Win32Window::FromHandle(HWND handle)
     return self && self->handle_ ? self : nullptr;
 }
 
-bool Win32Window::PressEnterButton(const MSG& message)
+bool Win32Window::pressEnterButton(const MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || !message.hwnd)
         return false;
@@ -69,7 +69,7 @@ bool Win32Window::PressEnterButton(const MSG& message)
     return true;
 }
 
-LRESULT CALLBACK Win32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32Window::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);

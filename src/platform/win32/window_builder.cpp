@@ -10,8 +10,8 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr int firstControlId = 100;
-constexpr int comboDropDownRows = 8;
+constexpr int kFirstControlId = 100;
+constexpr int kComboDropDownRows = 8;
 
 // A family the layout leaves open is the classic dialog font, MS Sans Serif.
 HFONT CreateLayoutFont(const platform::Font& layoutFont, const Twips& twips)
@@ -54,7 +54,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
     WindowControls controls;
     controls.fonts.push_back(CreateLayoutFont({}, twips));
     std::vector<HWND> created; // in layout order
-    int id = firstControlId;
+    int id = kFirstControlId;
     for (const platform::ControlLayout& c : layout.controls) {
         ++id;
         const DWORD visible = c.visible ? WS_VISIBLE : 0;
@@ -81,7 +81,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         case ControlKind::ComboBox:
             handle =
                 CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                            id, x, y, width, height * (comboDropDownRows + 1));
+                            id, x, y, width, height * (kComboDropDownRows + 1));
             for (const std::string& item : c.items)
                 ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
             ::SetWindowTextW(handle, text.c_str());
@@ -89,7 +89,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
             break;
         case ControlKind::DriveList:
             handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWNLIST, id, x, y,
-                                 width, height * (comboDropDownRows + 1));
+                                 width, height * (kComboDropDownRows + 1));
             control = (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get();
             break;
         case ControlKind::Line:

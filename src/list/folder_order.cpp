@@ -6,6 +6,7 @@
 #include "text/utf8_text.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -49,11 +50,11 @@ public:
                 const platform::Folder& node = *nodes[n];
                 if (node.isRoot()) {
                     const char letter = node.driveLetter();
-                    return collator.sortKey(text::DriveRootText(std::string_view(&letter, 1)));
+                    return text::DriveRootText(std::string_view(&letter, 1));
                 }
-                return collator.sortKey("\\" + text::DisplayText(node.name()));
+                return "\\" + text::DisplayText(node.name());
             },
-            stop);
+            collator, stop);
         if (stop)
             return;
         start_.resize(nodes.size());
@@ -67,13 +68,21 @@ public:
 
     std::size_t items() const { return items_.size(); }
 
-    // The item's key bytes [from, from + 8) as one number, zeros past its end.
-    std::uint64_t bytes(std::size_t item, std::size_t from) const
+    // The item's key bytes [from, from + 16) as two numbers, zeros past its end.
+    std::array<std::uint64_t, 2> head(std::size_t item, std::size_t from) const
     {
-        std::uint64_t result = 0;
-        for (std::size_t i = from; i < from + 8; ++i)
-            result = result << 8 | byteAt(items_[item], i);
-        return result;
+        std::array<unsigned char, 16> bytes{};
+        // Up from the item to the part where the bytes begin, filling in
+        // each part's share on the way.
+        for (std::uint32_t node = items_[item]; node != kNone && end(node) > from; node = parent_[node]) {
+            const std::string_view part = (*keys_)[node];
+            for (std::size_t i = std::max(from, start_[node]); i < std::min(from + 16, end(node)); ++i)
+                bytes[i - from] = static_cast<unsigned char>(part[i - start_[node]]);
+        }
+        std::array<std::uint64_t, 2> numbers{};
+        for (std::size_t i = 0; i < 16; ++i)
+            numbers[i / 8] = numbers[i / 8] << 8 | bytes[i];
+        return numbers;
     }
 
     // How the keys of two items compare (<0, 0, >0), and how many bytes
@@ -125,15 +134,6 @@ public:
 private:
     std::size_t end(std::uint32_t node) const { return start_[node] + (*keys_)[node].size(); }
 
-    unsigned byteAt(std::uint32_t node, std::size_t at) const
-    {
-        if (node == kNone || at >= end(node))
-            return 0;
-        while (start_[node] > at)
-            node = parent_[node];
-        return static_cast<unsigned char>((*keys_)[node][at - start_[node]]);
-    }
-
     std::vector<std::uint32_t> items_;  // the node of each folder given, kNone for none
     std::vector<std::uint32_t> parent_; // kNone for a root
     std::vector<std::uint32_t> depth_;
@@ -142,7 +142,7 @@ private:
 };
 
 struct SortEntry {
-    std::uint64_t head[2];
+    std::array<std::uint64_t, 2> head;
     std::uint32_t item;
 };
 
@@ -161,7 +161,7 @@ FolderOrder OrderFolders(std::span<const platform::Folder* const> folders, bool 
         common = 0;
     std::vector<SortEntry> entries(tree.items());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = {{tree.bytes(i, common), tree.bytes(i, common + 8)}, static_cast<std::uint32_t>(i)};
+        entries[i] = {tree.head(i, common), static_cast<std::uint32_t>(i)};
     const auto before = [&](const SortEntry& a, const SortEntry& b) {
         for (int part = 0; part < 2; ++part) {
             if (a.head[part] != b.head[part])

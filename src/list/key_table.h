@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list/parallel.h"
+#include "platform/collator.h"
 
 #include <atomic>
 #include <cstdint>
@@ -15,9 +16,11 @@ namespace tunelode::list {
 // string each: a million keys cost their bytes and 12 bytes each.
 class KeyTable {
 public:
-    // The keys keyOf(0) .. keyOf(count - 1), made in a few slices at once.
+    // The keys of textOf(0) .. textOf(count - 1), made in a few slices at once.
     // Once `stop` is true some keys are left unmade: the table must not be read.
-    template <class KeyOf> KeyTable(std::size_t count, KeyOf keyOf, const std::atomic<bool>& stop);
+    template <class TextOf>
+    KeyTable(std::size_t count, TextOf textOf, const platform::Collator& collator,
+             const std::atomic<bool>& stop);
 
     std::size_t size() const { return places_.size(); }
     std::string_view operator[](std::size_t i) const
@@ -42,15 +45,21 @@ private:
     std::vector<Block> blocks_;
 };
 
-template <class KeyOf>
-KeyTable::KeyTable(std::size_t count, KeyOf keyOf, const std::atomic<bool>& stop) : places_(count)
+template <class TextOf>
+KeyTable::KeyTable(std::size_t count, TextOf textOf, const platform::Collator& collator,
+                   const std::atomic<bool>& stop)
+    : places_(count)
 {
     std::vector<std::vector<Block>> sliceBlocks(SliceCount(count));
     InSlices(count, [&](std::size_t slice, std::size_t begin, std::size_t end) {
         std::vector<Block>& blocks = sliceBlocks[slice];
         std::size_t used = kBlockSize;
-        for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i)
-            places_[i] = keep(blocks, used, keyOf(i));
+        std::string key;
+        for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i) {
+            key.clear();
+            collator.appendSortKey(key, textOf(i));
+            places_[i] = keep(blocks, used, key);
+        }
     });
     // One list of blocks: each slice's places move past the blocks before it.
     for (std::size_t slice = 0; slice < sliceBlocks.size(); ++slice) {

@@ -42,12 +42,6 @@ std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, co
                                                                     keys[i].begin(), keys[i].end())
                                                           .first -
                                                       keys[0].begin()));
-    std::vector<SortEntry> entries(count);
-    InSlices(count, [&](std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
-            entries[i] = {{KeyBytes(keys[i], common), KeyBytes(keys[i], common + 8)},
-                          static_cast<std::uint32_t>(i)};
-    });
     const std::size_t rest = common + 16;
     const auto before = [&](const SortEntry& a, const SortEntry& b) {
         for (int part = 0; part < 2; ++part) {
@@ -62,8 +56,46 @@ std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, co
             return descending ? order > 0 : order < 0;
         return a.item < b.item;
     };
+
+    // First the items go to buckets by the two bytes after the shared
+    // beginning, in one counting pass; then each bucket is sorted on its
+    // own, small enough to stay in the cache, with no merge after.
+    constexpr std::size_t kBuckets = 1 << 16;
+    const auto bucketOf = [&](std::size_t item) {
+        const auto bucket = static_cast<std::size_t>(KeyBytes(keys[item], common) >> 48);
+        return descending ? kBuckets - 1 - bucket : bucket;
+    };
+    std::vector<std::uint32_t> start(kBuckets + 1, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        ++start[bucketOf(i) + 1];
+    for (std::size_t b = 1; b <= kBuckets; ++b)
+        start[b] += start[b - 1];
     std::vector<std::uint32_t> order(count);
-    SortAndMerge(entries, before, stop, order, [](const SortEntry& e) { return e.item; });
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < count; ++i)
+            order[next[bucketOf(i)]++] = static_cast<std::uint32_t>(i);
+    }
+    // Each slice of the items sorts the buckets that begin in it.
+    InSlices(count, [&](std::size_t, std::size_t begin, std::size_t end) {
+        std::vector<SortEntry> entries;
+        auto bucket =
+            static_cast<std::size_t>(std::lower_bound(start.begin(), start.end() - 1, begin) - start.begin());
+        for (; bucket < kBuckets && start[bucket] < end && !stop.load(std::memory_order_relaxed); ++bucket) {
+            const std::size_t first = start[bucket], last = start[bucket + 1];
+            if (last - first < 2)
+                continue;
+            entries.clear();
+            for (std::size_t i = first; i < last; ++i)
+                entries.push_back(
+                    {{KeyBytes(keys[order[i]], common), KeyBytes(keys[order[i]], common + 8)}, order[i]});
+            std::sort(entries.begin(), entries.end(), before);
+            for (std::size_t i = first; i < last; ++i)
+                order[i] = entries[i - first].item;
+        }
+    });
+    if (stop)
+        return {};
     return order;
 }
 
@@ -74,15 +106,20 @@ struct Groups {
     std::vector<std::uint32_t> firstRow;
 };
 
-template <class KeyOf> auto GroupRows(std::span<const FileList::Row* const> rows, KeyOf keyOf)
+template <class KeyOf> Groups GroupRows(std::span<const FileList::Row* const> rows, KeyOf keyOf)
 {
     using Key = decltype(keyOf(*rows[0]));
     Groups groups;
     groups.groupOf.resize(rows.size());
     std::unordered_map<Key, std::uint32_t> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto [it, fresh] =
-            seen.try_emplace(keyOf(*rows[i]), static_cast<std::uint32_t>(groups.firstRow.size()));
+        const Key key = keyOf(*rows[i]);
+        // Rows listed one after another mostly share their folder.
+        if (i > 0 && key == keyOf(*rows[i - 1])) {
+            groups.groupOf[i] = groups.groupOf[i - 1];
+            continue;
+        }
+        auto [it, fresh] = seen.try_emplace(key, static_cast<std::uint32_t>(groups.firstRow.size()));
         if (fresh)
             groups.firstRow.push_back(static_cast<std::uint32_t>(i));
         groups.groupOf[i] = it->second;
@@ -138,9 +175,9 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
                 // The names lie all over memory once rows have moved.
                 if (i + 16 < rows.size())
                     rows[i + 16]->name.prefetch();
-                return collator.sortKey(rows[i]->text());
+                return rows[i]->text();
             },
-            stop);
+            collator, stop);
         if (stop)
             return {};
         return OrderByKeys(keys, descending, stop);
@@ -163,10 +200,8 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
         } else {
             const KeyTable keys(
                 folders.size(),
-                [&](std::size_t g) {
-                    return collator.sortKey(folders[g] ? text::FolderText(*folders[g]) : "");
-                },
-                stop);
+                [&](std::size_t g) { return folders[g] ? text::FolderText(*folders[g]) : std::string(); },
+                collator, stop);
             if (stop)
                 return {};
             groupOrder = OrderByKeys(keys, descending, stop);
@@ -175,8 +210,8 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
     } else {
         auto groups = GroupRows(rows, [](const FileList::Row& row) { return row.size; });
         const KeyTable keys(
-            groups.firstRow.size(),
-            [&](std::size_t g) { return collator.sortKey(rows[groups.firstRow[g]]->sizeText()); }, stop);
+            groups.firstRow.size(), [&](std::size_t g) { return rows[groups.firstRow[g]]->sizeText(); },
+            collator, stop);
         if (stop)
             return {};
         groupOf = std::move(groups.groupOf);

@@ -11,6 +11,8 @@ class Collator {
 public:
     virtual ~Collator() = default;
     virtual std::string sortKey(std::string_view utf8) const = 0;
+    // Appends the key of `utf8` to `key`: for making many keys into one buffer.
+    virtual void appendSortKey(std::string& key, std::string_view utf8) const { key += sortKey(utf8); }
     // True when the key of two UTF-8 texts one after the other is their keys
     // one after the other: texts joined from shared parts (folder paths) can
     // then be compared part by part.

@@ -49,11 +49,18 @@ PosixCollator::~PosixCollator() { ::freelocale(locale_); }
 
 std::string PosixCollator::sortKey(std::string_view utf8) const
 {
-    if (!codePointOrder_) {
-        return transformedKey(utf8);
-    }
     std::string key;
-    key.reserve(utf8.size());
+    appendSortKey(key, utf8);
+    return key;
+}
+
+void PosixCollator::appendSortKey(std::string& key, std::string_view utf8) const
+{
+    if (!codePointOrder_) {
+        key += transformedKey(utf8);
+        return;
+    }
+    key.reserve(key.size() + utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[pos]);
         if (byte < 0x80) { // most names: one byte in, one byte out
@@ -65,7 +72,6 @@ std::string PosixCollator::sortKey(std::string_view utf8) const
         }
         AppendWeight(key, static_cast<std::uint32_t>(text::FoldCase(text::NextCodePoint(utf8, pos))));
     }
-    return key;
 }
 
 std::string PosixCollator::transformedKey(std::string_view utf8) const

@@ -20,6 +20,7 @@ public:
     PosixCollator& operator=(const PosixCollator&) = delete;
 
     std::string sortKey(std::string_view utf8) const override;
+    void appendSortKey(std::string& key, std::string_view utf8) const override;
     bool keysConcatenate() const override { return codePointOrder_; }
 
     // The key through wcsxfrm, whatever the locale: sortKey() gives the same bytes.

@@ -18,7 +18,7 @@ Pilot* active = nullptr; // the thread timer's procedure has no context of its o
 Pilot::Pilot()
 {
     active = this;
-    timer_ = ::SetTimer(nullptr, 0, kTickMs, Tick);
+    timer_ = ::SetTimer(nullptr, 0, kTickMs, tick);
 }
 
 Pilot::~Pilot()

@@ -132,7 +132,7 @@ protected:
 
 TEST_F(ProgramOnDriveT, StartUpScansTheChosenDriveIntoTheMaximisedMainWindow)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
 
     EXPECT_EQ(StoredNewPattern(), L"0");
     EXPECT_TRUE(::IsWindowVisible(mainWindow()));
@@ -186,13 +186,13 @@ TEST_F(ProgramOnDriveT, EnterInTheScanDialogPressesTheFocusedButtonElseScan)
 
 TEST_F(ProgramOnDriveT, EnterOnTheAboutBoxOkClosesIt)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
     bool okFocused = false;
     const auto answer = WhenShown(L"About Tunelode...", [&](HWND about) {
         okFocused = ::GetFocus() == ChildWithText(about, L"OK");
         TypeKey(VK_RETURN);
     });
-    RunMenuItem(0, L"About Tunelode...", {answer});
+    runMenuItem(0, L"About Tunelode...", {answer});
     EXPECT_TRUE(pilot_.done());
     EXPECT_TRUE(okFocused);
     EXPECT_FALSE(FindShown(L"TunelodeWindow", L"About Tunelode..."));
@@ -200,8 +200,8 @@ TEST_F(ProgramOnDriveT, EnterOnTheAboutBoxOkClosesIt)
 
 TEST_F(ProgramOnDriveT, EnterInThePlayerStopsItOrReplaysWithReplayFocused)
 {
-    StartAndScan(L"*.mp3");
-    RunMenuItem(RowNamed(L"top.mp3"), L"Play file");
+    startAndScan(L"*.mp3");
+    runMenuItem(rowNamed(L"top.mp3"), L"Play file");
     HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\top.mp3]");
     ASSERT_TRUE(player);
     ::SetForegroundWindow(player);
@@ -218,7 +218,7 @@ TEST_F(ProgramOnDriveT, EnterInThePlayerStopsItOrReplaysWithReplayFocused)
 
 TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
 
     ClickHeader(listView(), 0);
     const std::vector<std::wstring> ascending{L"anthem.mp3", L"ballad.mp3", L"Blue.MP3", L"top.mp3"};
@@ -232,11 +232,11 @@ TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 
 TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
     ClickHeader(listView(), 0);
 
     std::vector<std::wstring> items;
-    RunMenuItem(2, L"Cancel", {}, &items);
+    runMenuItem(2, L"Cancel", {}, &items);
 
     EXPECT_EQ(items, (std::vector<std::wstring>{L"Delete", L"Play file", L"Scan selected drive",
                                                 L"Select new drive or pattern", L"Exit", L"About Tunelode...",
@@ -248,7 +248,7 @@ TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
 
 TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
     RECT r{};
     r.left = LVIR_LABEL;
     ::SendMessageW(listView(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
@@ -267,11 +267,11 @@ TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
 
 TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
     ClickHeader(listView(), 0);
 
     MessageBoxSeen no;
-    RunMenuItem(RowNamed(L"ballad.mp3"), L"Delete", {AnswerMessageBox(IDNO, no)});
+    runMenuItem(rowNamed(L"ballad.mp3"), L"Delete", {AnswerMessageBox(IDNO, no)});
     EXPECT_EQ(no.title, L"Delete file?");
     EXPECT_EQ(no.text, L"Are you sure you want to delete 'ballad.mp3' ?");
     EXPECT_EQ(no.buttons, (std::vector<int>{IDYES, IDNO}));
@@ -291,11 +291,11 @@ TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
 
 TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
     ::SetFileAttributesW(L"T:\\Music\\Rock\\anthem.mp3", FILE_ATTRIBUTE_READONLY);
 
     MessageBoxSeen confirm, error;
-    RunMenuItem(RowNamed(L"anthem.mp3"), L"Delete",
+    runMenuItem(rowNamed(L"anthem.mp3"), L"Delete",
                 {AnswerMessageBox(IDYES, confirm), AnswerMessageBox(IDOK, error)});
 
     EXPECT_EQ(error.title, L"Error!");
@@ -314,21 +314,21 @@ TEST_F(ProgramOnDriveT, AFileThatCannotBeDeletedGivesTheErrorBoxAndStays)
 
 TEST_F(ProgramOnDriveT, ScanSelectedDriveRescansTheCurrentDriveForMp3Files)
 {
-    StartAndScan(L"*.wav");
+    startAndScan(L"*.wav");
     ASSERT_EQ(Column(listView(), 0), std::vector<std::wstring>{L"tune.wav"});
     EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(1, L"0.5"));
 
-    RunMenuItem(0, L"Scan selected drive");
+    runMenuItem(0, L"Scan selected drive");
     HandleMessagesFor(150);
 
     EXPECT_EQ(RowCount(listView()), 4);
-    EXPECT_EQ(Cell(listView(), RowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
+    EXPECT_EQ(Cell(listView(), rowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
     EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(4, L"7"));
 }
 
 TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
 
     bool hiddenAndEmptied = false;
     std::wstring handOver;
@@ -336,7 +336,7 @@ TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
         hiddenAndEmptied = !::IsWindowVisible(mainWindow()) && RowCount(listView()) == 0;
         handOver = StoredNewPattern();
     });
-    RunMenuItem(0, L"Select new drive or pattern", {observe, ScanFromDialog(L"t:", L"*.wav")});
+    runMenuItem(0, L"Select new drive or pattern", {observe, ScanFromDialog(L"t:", L"*.wav")});
     HandleMessagesFor(150);
 
     EXPECT_TRUE(hiddenAndEmptied);
@@ -348,7 +348,7 @@ TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
 
 TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
 
     bool disabledMain = false;
     std::wstring firstLine;
@@ -362,7 +362,7 @@ TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
         }
         PostClick(ChildWithText(about, L"OK"));
     });
-    RunMenuItem(0, L"About Tunelode...", {answer});
+    runMenuItem(0, L"About Tunelode...", {answer});
 
     EXPECT_TRUE(disabledMain);
     EXPECT_FALSE(firstLine.empty());
@@ -376,9 +376,9 @@ TEST_F(ProgramOnDriveT, AboutBoxShowsItsTextsAndClosesOnOk)
 
 TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
 {
-    StartAndScan(L"*.mp3");
+    startAndScan(L"*.mp3");
 
-    RunMenuItem(RowNamed(L"anthem.mp3"), L"Play file");
+    runMenuItem(rowNamed(L"anthem.mp3"), L"Play file");
     HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
     ASSERT_TRUE(player);
     EXPECT_TRUE(ChildWithText(player, L"Now playing anthem.mp3"));
@@ -394,7 +394,7 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     ::SetForegroundWindow(mainWindow());
     RECT moved{};
     ::GetWindowRect(player, &moved);
-    RunMenuItem(RowNamed(L"top.mp3"), L"Play file"); // the open player takes the next file
+    runMenuItem(rowNamed(L"top.mp3"), L"Play file"); // the open player takes the next file
     EXPECT_TRUE(ChildWithText(player, L"Now playing top.mp3"));
     EXPECT_EQ(TextOf(player), L"Play Mp3 file[T:\\Music\\Rock\\anthem.mp3]");
     RECT after{};

@@ -72,7 +72,7 @@ protected:
     {
         recorder_ = std::make_unique<WaveRecorder>();
         ASSERT_TRUE(recorder_->started()) << "no recording device: is the sound server up (PULSE_SERVER)?";
-        WarmUp();
+        warmUp();
     }
 
     // The first sound of a fresh Wine session can be lost while its audio

@@ -24,7 +24,7 @@ Win32ListView::Win32ListView(HWND parent, int id, const platform::ControlLayout&
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT);
     addColumns(layout.columns);
-    ::SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(handle_, subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32ListView::~Win32ListView() { release(); }
@@ -49,7 +49,7 @@ void Win32ListView::release()
     model_ = nullptr;
     if (handle_) {
         ::KillTimer(handle_, kFlushTimerId);
-        ::RemoveWindowSubclass(handle_, SubclassProc, kSubclassId);
+        ::RemoveWindowSubclass(handle_, subclassProc, kSubclassId);
     }
     handle_ = nullptr;
 }

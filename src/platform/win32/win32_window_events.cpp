@@ -43,7 +43,7 @@ bool Win32Window::pressEnterButton(const MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || !message.hwnd)
         return false;
-    Win32Window* self = FromHandle(::GetAncestor(message.hwnd, GA_ROOT));
+    Win32Window* self = fromHandle(::GetAncestor(message.hwnd, GA_ROOT));
     if (!self)
         return false;
     // The layout's control that holds the focus (a combo box's own edit field belongs to it).

@@ -34,9 +34,18 @@ public:
 class DriveList {
 public:
     virtual ~DriveList() = default;
-    // `current` is below entries.size() unless there are no entries.
-    virtual void setEntries(const std::vector<std::string>& entries, std::size_t current) = 0;
+    // Shows the entries with entry `current` chosen. An index past the
+    // entries (the current folder is on no listed drive) chooses the first,
+    // so that the list always shows a drive while it has one.
+    void setEntries(const std::vector<std::string>& entries, std::size_t current)
+    {
+        showEntries(entries, current < entries.size() ? current : 0);
+    }
     virtual std::string currentText() const = 0;
+
+protected:
+    // `current` is below entries.size() unless there are no entries.
+    virtual void showEntries(const std::vector<std::string>& entries, std::size_t current) = 0;
 };
 
 // A media player component. Writing the file's location opens that file and

@@ -17,10 +17,7 @@ ScanDrive::ScanDrive(platform::Services& services, platform::Window& mainWindow,
     std::vector<std::string> texts;
     for (const platform::DriveEntry& drive : drives_)
         texts.push_back(drive.text);
-    // A current folder on no listed drive opens the list on its first drive,
-    // so that the list always shows a drive and Scan! always names one.
-    const std::size_t current = services.drives.currentEntry();
-    window_->driveList("Drives").setEntries(texts, current < texts.size() ? current : 0);
+    window_->driveList("Drives").setEntries(texts, services.drives.currentEntry());
     window_->button("cmdScan").onClick([this] { cmdScan_Click(); });
     window_->button("cmdCancel").onClick([this] { cmdCancel_Click(); });
     window_->onCloseRequest([this] { cmdCancel_Click(); });

@@ -4,7 +4,7 @@
 
 namespace tunelode::fakes {
 
-void FakeDriveList::setEntries(const std::vector<std::string>& entries, std::size_t current)
+void FakeDriveList::showEntries(const std::vector<std::string>& entries, std::size_t current)
 {
     entries_ = entries;
     current_ = current;

@@ -41,10 +41,12 @@ public:
 
 class FakeDriveList : public platform::DriveList {
 public:
-    void setEntries(const std::vector<std::string>& entries, std::size_t current) override;
     std::string currentText() const override;
     std::vector<std::string> entries_;
     std::size_t current_ = 0;
+
+protected:
+    void showEntries(const std::vector<std::string>& entries, std::size_t current) override;
 };
 
 class FakeListView : public platform::ListView {

@@ -144,9 +144,10 @@ TEST_F(ListViewTest, PressesReportTheButtonAndTheRowUnderThePointer)
         std::optional<std::size_t> selectedThen;
     };
     const Press presses[] = {
-        {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3, 3}, // Qt's view selects on any press
-        {Qt::RightButton, rowHeight * 20, 2, std::nullopt, 3},     // below the last row: it stays
-        {Qt::LeftButton, rowHeight * 1 + rowHeight / 2, 1, 1, 1},  // the control selects first
+        // A right press leaves the selection to the program's handler.
+        {Qt::RightButton, rowHeight * 3 + rowHeight / 2, 2, 3, std::nullopt},
+        {Qt::RightButton, rowHeight * 20, 2, std::nullopt, std::nullopt}, // below the last row
+        {Qt::LeftButton, rowHeight * 1 + rowHeight / 2, 1, 1, 1},         // the control selects first
         {Qt::MiddleButton, rowHeight * 20, 4, std::nullopt, 1},
     };
     for (const auto& press : presses) {

@@ -83,17 +83,16 @@ void ListTreeView::setKeyDownHandler(std::function<void(int)> handler) { onKeyDo
 void ListTreeView::mousePressEvent(QMouseEvent* event)
 {
     rows_->flushPending();
-    QTreeView::mousePressEvent(event);
+    // The control selects on a left press; what another press selects is the program's to say.
+    if (event->button() == Qt::LeftButton)
+        QTreeView::mousePressEvent(event);
     reportMouseDown(*event);
 }
 
-void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is a press too.
-    rows_->flushPending();
-    QTreeView::mouseDoubleClickEvent(event);
-    reportMouseDown(*event);
-}
+// The second press of a double click is a press like the first. The view's
+// own double-click handling (expanding, editing) has nothing to do in this
+// list, and it would hand some double clicks to mousePressEvent a second time.
+void ListTreeView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void ListTreeView::keyPressEvent(QKeyEvent* event)
 {

@@ -40,14 +40,14 @@ void QtComboBox::setText(const std::string& text)
 
 QtDriveList::QtDriveList(QComboBox* box) : box_(box) {}
 
-void QtDriveList::setEntries(const std::vector<std::string>& entries, std::size_t current)
+void QtDriveList::showEntries(const std::vector<std::string>& entries, std::size_t current)
 {
     if (!box_)
         return;
     box_->clear();
     for (const auto& entry : entries)
         box_->addItem(QString::fromStdString(entry));
-    box_->setCurrentIndex(current < entries.size() ? static_cast<int>(current) : -1);
+    box_->setCurrentIndex(static_cast<int>(current));
 }
 
 std::string QtDriveList::currentText() const

@@ -49,8 +49,10 @@ private:
 class QtDriveList : public platform::DriveList {
 public:
     explicit QtDriveList(QComboBox* box);
-    void setEntries(const std::vector<std::string>& entries, std::size_t current) override;
     std::string currentText() const override;
+
+protected:
+    void showEntries(const std::vector<std::string>& entries, std::size_t current) override;
 
 private:
     QPointer<QComboBox> box_;

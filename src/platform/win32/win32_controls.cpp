@@ -38,14 +38,14 @@ void Win32ComboBox::setText(const std::string& text)
         ::SetWindowTextW(handle_, Widen(text).c_str());
 }
 
-void Win32DriveList::setEntries(const std::vector<std::string>& entries, std::size_t current)
+void Win32DriveList::showEntries(const std::vector<std::string>& entries, std::size_t current)
 {
     if (!handle_)
         return;
     ::SendMessageW(handle_, CB_RESETCONTENT, 0, 0);
     for (const std::string& entry : entries)
         ::SendMessageW(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(entry).c_str()));
-    ::SendMessageW(handle_, CB_SETCURSEL, current < entries.size() ? current : 0, 0);
+    ::SendMessageW(handle_, CB_SETCURSEL, current, 0);
 }
 
 std::string Win32DriveList::currentText() const

@@ -44,9 +44,11 @@ private:
 class Win32DriveList : public platform::DriveList, public ChildControl {
 public:
     explicit Win32DriveList(HWND handle) : handle_(handle) {}
-    void setEntries(const std::vector<std::string>& entries, std::size_t current) override;
     std::string currentText() const override;
     void release() override { handle_ = nullptr; }
+
+protected:
+    void showEntries(const std::vector<std::string>& entries, std::size_t current) override;
 
 private:
     HWND handle_;

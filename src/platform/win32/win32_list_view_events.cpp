@@ -50,11 +50,33 @@ void Win32ListView::pressed(int button, POINT point)
         run(button, rowUnder);
 }
 
+namespace {
+
+bool IsUserPress(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 LRESULT CALLBACK Win32ListView::subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                              DWORD_PTR data)
 {
     auto* self = reinterpret_cast<Win32ListView*>(data);
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    // Rows still waiting for their batch reach the control before the user
+    // acts on it: what a key or a press works on is what the list holds.
+    if (IsUserPress(message))
+        self->showAllRows();
     switch (message) {
     case WM_TIMER:
         if (wParam != kFlushTimerId)

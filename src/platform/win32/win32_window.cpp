@@ -166,6 +166,12 @@ int Win32Window::innerHeightTwips() const
     return handle_ && ::GetClientRect(handle_, &inner) ? twips_.toTwipsY(inner.bottom) : 0;
 }
 
+HWND Win32Window::controlHandle(const std::string& name) const
+{
+    const auto found = controls_.byName.find(name);
+    return handle_ && found != controls_.byName.end() ? found->second : nullptr;
+}
+
 platform::Label& Win32Window::label(const std::string& name) { return *controls_.labels.at(name); }
 platform::PushButton& Win32Window::button(const std::string& name) { return *controls_.buttons.at(name); }
 platform::ComboBox& Win32Window::comboBox(const std::string& name) { return *controls_.comboBoxes.at(name); }

@@ -64,6 +64,8 @@ public:
 
     // The window handle while the window is open, for tests and diagnostics.
     HWND handle() const { return handle_; }
+    // A control's handle by its layout name, likewise; null if it has none.
+    HWND controlHandle(const std::string& name) const;
 
 private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

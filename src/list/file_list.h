@@ -22,7 +22,7 @@ namespace tunelode::list {
 // to it, the list view shows it, and the commands read and remove its rows.
 class FileList final : public platform::RowSink, public platform::ListViewModel {
 public:
-    // 40 bytes and the name's one allocation: a million rows are held at once.
+    // 40 bytes (64-bit) and the name's one allocation: a million rows are held at once.
     struct Row {
         Row() = default;
         Row(std::string_view text, std::string_view nativeName) : name(text, nativeName) {}

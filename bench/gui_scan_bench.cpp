@@ -60,6 +60,7 @@ struct Program {
                                                                          toolkit.messages(),
                                                                          toolkit.program(),
                                                                          toolkit.pump(),
+                                                                         toolkit.uiThread(),
                                                                          settings,
                                                                          fileSystem,
                                                                          drives,

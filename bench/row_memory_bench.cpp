@@ -6,6 +6,7 @@
 
 #include "list/file_list.h"
 #include "platform/posix/posix_collator.h"
+#include "tests/fakes/queued_ui_thread.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
     const long rows = argc > 1 ? std::max(1L, std::atol(argv[1])) : 200'000;
 
     posix::PosixCollator collator;
-    list::FileList list(collator);
+    fakes::QueuedUiThread uiThread;
+    list::FileList list(collator, uiThread);
     const long peakBefore = StatusKiB("VmHWM:");
     const long residentBefore = StatusKiB("VmRSS:");
 

@@ -1,5 +1,6 @@
 // Times sorting the main window's list by each column, as a header click
-// does, with the user's collation.
+// does, with the user's collation: until the new order is in the list, and
+// the part of it the user-interface thread spends putting the rows in order.
 //
 // Usage: sort_bench [ROWS] [ROUNDS] [--long-folder]; 200,000 rows in 20,000
 // folders by default. --long-folder: every row in one folder whose text is
@@ -8,6 +9,7 @@
 #include "bench/bench_support.h"
 #include "list/file_list.h"
 #include "platform/posix/posix_collator.h"
+#include "tests/fakes/queued_ui_thread.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,8 @@ int main(int argc, char** argv)
     const bool longFolder = argc > 3 && std::string(argv[3]) == "--long-folder";
 
     posix::PosixCollator collator;
-    list::FileList list(collator);
+    fakes::QueuedUiThread uiThread; // the bench's thread stands for the user-interface thread
+    list::FileList list(collator, uiThread);
     std::mt19937 random(20260101);
     std::vector<platform::FolderRef> folders;
     const platform::FolderRef music = platform::Folder::child(platform::Folder::root('c', "/"), "Music");
@@ -44,13 +47,20 @@ int main(int argc, char** argv)
 
     const char* names[] = {"Filename", "Path", "Size(Mb)"};
     for (int column = 0; column < 3; ++column) {
-        std::vector<double> times;
+        std::vector<double> times, applyTimes;
         for (int round = 0; round < rounds; ++round) {
             list.setSortColumn(column);
             list.setSortDirection(round % 2);
-            times.push_back(bench::Milliseconds([&] { list.sortRows(); }));
+            double apply = 0;
+            times.push_back(bench::Milliseconds([&] {
+                list.sortRows();
+                uiThread.waitUntilPosted();
+                apply = bench::Milliseconds([&] { uiThread.runPosted(); });
+            }));
+            applyTimes.push_back(apply);
         }
-        std::printf("%zu rows by %-9s median %.1f ms\n", rows, names[column], bench::Median(times));
+        std::printf("%zu rows by %-9s median %.1f ms, of which on the user-interface thread %.1f ms\n", rows,
+                    names[column], bench::Median(times), bench::Median(applyTimes));
     }
     std::printf("peak memory added by the sorts: %ld KiB\n", bench::StatusKiB("VmHWM:") - peakBefore);
     return 0;

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
                                 toolkit.messages(),
                                 toolkit.program(),
                                 toolkit.pump(),
+                                toolkit.uiThread(),
                                 settings,
                                 fileSystem,
                                 drives,

@@ -25,6 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
                                 toolkit.messages(),
                                 toolkit.program(),
                                 toolkit.pump(),
+                                toolkit.uiThread(),
                                 toolkit.settings(),
                                 fileSystem,
                                 drives,

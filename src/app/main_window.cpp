@@ -8,7 +8,8 @@
 namespace tunelode::app {
 
 Main::Main(platform::Services& services)
-    : services_(services), list_(services.collator), window_(services.windows.create(MainLayout())),
+    : services_(services), list_(services.collator, services.uiThread),
+      window_(services.windows.create(MainLayout())),
       engine_(services.fileSystem, list_, services.pump, services.locale,
               scan::SizeTextStyle::FixedTwoDecimals)
 {

@@ -1,13 +1,18 @@
 #include "list/file_list.h"
 
-#include "list/sort_order.h"
-
-#include <algorithm>
-#include <atomic>
+#include "list/sort_worker.h"
 
 namespace tunelode::list {
 
-FileList::FileList(const platform::Collator& collator) : collator_(collator) {}
+FileList::FileList(const platform::Collator& collator, platform::UiThread& uiThread)
+    : collator_(collator), uiThread_(uiThread)
+{
+}
+
+FileList::~FileList()
+{
+    sortRunning_.reset(); // before any row goes
+}
 
 std::size_t FileList::addRow(std::string text, std::string nativeName)
 {
@@ -72,6 +77,16 @@ void FileList::select(std::optional<std::size_t> position)
 
 void FileList::removeAt(std::size_t position)
 {
+    // Erasing moves rows the worker may be reading: the sort stops, and starts
+    // again on the rows that remain, which keep their order.
+    if (sortRunning_) {
+        sortsWaiting_.push_front(sortRunning_->request());
+        sortRunning_.reset();
+    }
+    for (SortRequest& waiting : sortsWaiting_) {
+        if (position < waiting.rows)
+            --waiting.rows;
+    }
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position));
     if (selected_) {
         if (*selected_ == position)
@@ -81,46 +96,21 @@ void FileList::removeAt(std::size_t position)
     }
     if (observer_)
         observer_->rowRemoved(position);
+    startNextSort();
 }
 
 void FileList::clear()
 {
+    sortRunning_.reset();
+    sortsWaiting_.clear();
+    // Empty, the list is in the order asked for.
+    if (sorting_)
+        shownSort_ = platform::SortIndicator{sortColumn_, sortDirection_ == 1};
     rows_.clear();
     rows_.shrink_to_fit();
     sizeTexts_.clear();
     nextKey_ = 0;
     selected_.reset();
-    notifyReset();
-}
-
-void FileList::sortRows()
-{
-    sorting_ = true;
-    std::vector<const Row*> rows(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows[i] = &rows_[i];
-    const std::atomic<bool> never{false};
-    std::vector<std::uint32_t> order = SortOrder(rows, sortColumn_, sortDirection_ == 1, collator_, never);
-    rows = {};
-    if (selected_)
-        selected_ =
-            static_cast<std::size_t>(std::find(order.begin(), order.end(), *selected_) - order.begin());
-    // Rows move into place along the permutation's cycles, so the rows are
-    // never held twice.
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        Row held = std::move(rows_[start]);
-        std::size_t at = start;
-        while (order[at] != start) {
-            const std::size_t from = order[at];
-            rows_[at] = std::move(rows_[from]);
-            order[at] = static_cast<std::uint32_t>(at);
-            at = from;
-        }
-        rows_[at] = std::move(held);
-        order[at] = static_cast<std::uint32_t>(at);
-    }
     notifyReset();
 }
 

@@ -5,11 +5,13 @@
 #include "platform/file_actions.h"
 #include "platform/list_view.h"
 #include "platform/row_sink.h"
+#include "platform/ui_thread.h"
 #include "text/folder_text.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,16 @@
 #include <vector>
 
 namespace tunelode::list {
+
+class SortWorker;
+
+// One sort asked for: by a column, in a direction, of the list's first rows,
+// those it held when the sort was asked for.
+struct SortRequest {
+    int column = 0;
+    bool descending = false;
+    std::size_t rows = 0;
+};
 
 // The main window's rows, selection and sort state. The scan engine appends
 // to it, the list view shows it, and the commands read and remove its rows.
@@ -46,7 +58,11 @@ public:
         }
     };
 
-    explicit FileList(const platform::Collator& collator);
+    // Sorts run on a thread of their own and report to `uiThread`.
+    FileList(const platform::Collator& collator, platform::UiThread& uiThread);
+    ~FileList() override;
+    FileList(const FileList&) = delete;
+    FileList& operator=(const FileList&) = delete;
 
     // RowSink
     std::size_t rowCount() const override { return rows_.size(); }
@@ -62,16 +78,16 @@ public:
     std::string_view cell(std::size_t position, int column) const override;
     std::optional<std::size_t> selectedPosition() const override { return selected_; }
     void select(std::optional<std::size_t> position) override;
-    bool sorted() const override { return sorting_; }
-    int sortColumn() const override { return sortColumn_; }
-    bool sortDescending() const override { return sortDirection_ == 1; }
+    std::optional<platform::SortIndicator> sortIndicator() const override { return shownSort_; }
     void setObserver(platform::ListViewObserver* observer) override { observer_ = observer; }
 
     const Row& row(std::size_t position) const { return rows_.at(position); }
     const Row* selectedRow() const { return selected_ ? &rows_[*selected_] : nullptr; }
     std::string keyText(std::size_t position) const { return "k" + std::to_string(rows_.at(position).key); }
 
+    // A sort under way goes on with the rows that remain.
     void removeAt(std::size_t position);
+    // Drops the sorts under way too.
     void clear();
 
     // The drive whose walk listed the rows: every walk starts on the emptied
@@ -81,15 +97,27 @@ public:
     // that was walked, never below a mount found afresh for its letter.
     platform::FileLocation location(const Row& row) const;
 
-    // The sort state: column 0..2, direction 0 ascending or 1 descending.
+    // The sort state: the sorting switch, column 0..2, direction 0 ascending
+    // or 1 descending. It changes at once; the rows and the sort indicator
+    // follow when a sort has completed.
+    bool sorted() const { return sorting_; }
+    int sortColumn() const { return sortColumn_; }
     int sortDirection() const { return sortDirection_; }
     void setSortColumn(int column) { sortColumn_ = static_cast<std::int16_t>(column); }
     void setSortDirection(int direction) { sortDirection_ = direction; }
-    // Turns sorting on and orders the rows by the sort state. Rows appended
-    // afterwards stay at the end until the next call.
+    // Turns sorting on and orders the rows there are now by the sort state,
+    // on a thread of its own, after the sorts asked for before. The rows show
+    // the new order, all at once, when a later event of the user-interface
+    // thread finds it complete; until then every position means the row
+    // shown there. Rows appended meanwhile stay at the end.
     void sortRows();
+    // True until every sort asked for is shown.
+    bool sortPending() const { return sortRunning_ || !sortsWaiting_.empty(); }
 
 private:
+    void startNextSort();
+    void sortDone(std::uint64_t sortId);
+    void applyOrder(std::vector<std::uint32_t> order);
     void notifyReset();
     const std::string& folderText(const platform::FolderRef& folder) const;
 
@@ -106,6 +134,14 @@ private:
     std::int16_t sortColumn_ = 0;
     int sortDirection_ = 1; // descending, so the first header click sorts ascending
     bool sorting_ = false;
+    std::optional<platform::SortIndicator> shownSort_;
+    platform::UiThread& uiThread_;
+    std::unique_ptr<SortWorker> sortRunning_;
+    std::deque<SortRequest> sortsWaiting_;
+    std::uint64_t sortId_ = 0; // of the running sort: a stopped one's late report is not taken
+    // What a completed sort posts reaches the list through this, and nothing
+    // once the list is gone.
+    std::shared_ptr<FileList*> self_ = std::make_shared<FileList*>(this);
     platform::ListViewObserver* observer_ = nullptr;
     // Folder texts built for cells lately: a view asks for the rows it shows,
     // which share few folders.

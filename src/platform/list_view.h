@@ -18,6 +18,12 @@ public:
     virtual void sortIndicatorChanged() = 0;
 };
 
+struct SortIndicator {
+    int column = 0; // 0..2
+    bool descending = false;
+    bool operator==(const SortIndicator&) const = default;
+};
+
 // The rows a list view shows, held by the application. Cells are read by
 // position; columns are 0 (text), 1 (sub-item 1) and 2 (sub-item 2).
 class ListViewModel {
@@ -27,9 +33,9 @@ public:
     virtual std::string_view cell(std::size_t position, int column) const = 0;
     virtual std::optional<std::size_t> selectedPosition() const = 0;
     virtual void select(std::optional<std::size_t> position) = 0; // the user selected
-    virtual bool sorted() const = 0;
-    virtual int sortColumn() const = 0;
-    virtual bool sortDescending() const = 0;
+    // The column and direction the rows are shown ordered by; none while
+    // they are shown unsorted.
+    virtual std::optional<SortIndicator> sortIndicator() const = 0;
     virtual void setObserver(ListViewObserver* observer) = 0; // nullptr detaches
 };
 

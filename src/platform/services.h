@@ -7,6 +7,7 @@
 #include "platform/number_locale.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
+#include "platform/ui_thread.h"
 
 namespace tunelode::platform {
 
@@ -18,6 +19,7 @@ struct Services {
     MessageBoxes& messages;
     Program& program;
     EventPump& pump;
+    UiThread& uiThread;
     SettingsStore& settings;
     FileSystemService& fileSystem;
     DriveCatalog& drives;

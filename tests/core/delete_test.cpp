@@ -38,6 +38,7 @@ protected:
 TEST_F(DeleteCommand, YesDeletesTheFileAndRemovesExactlyItsRow)
 {
     h.listView().clickHeader(1); // sorted: archived, locked, root, song
+    h.finishSorts();
     selectName("root.mp3");
     deleteViaMenu(true);
     ASSERT_EQ(h.messages.shown_.size(), 1u);

@@ -1,5 +1,6 @@
 #include "list/file_list.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/queued_ui_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,15 @@ protected:
         return out;
     }
 
+    void finishSorts()
+    {
+        while (list.sortPending() && uiThread.waitAndRun()) {
+        }
+    }
+
     fakes::FakeCollator collator;
-    FileList list{collator};
+    fakes::QueuedUiThread uiThread;
+    FileList list{collator, uiThread};
 };
 
 TEST_F(FileListTest, KeysFollowTheRowCountAndNeverRepeatAfterARemoval)
@@ -63,6 +71,7 @@ TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow)
     list.setSortColumn(2);
     list.setSortDirection(0);
     list.sortRows();
+    finishSorts();
     EXPECT_EQ(column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"})); // as text
     EXPECT_EQ(column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "A.mp3"}));
     EXPECT_EQ(list.selectedRow()->text(), "c.mp3");
@@ -70,6 +79,7 @@ TEST_F(FileListTest, SortMovesWholeRowsAndTheSelectionFollowsItsRow)
     list.setSortColumn(0);
     list.setSortDirection(1);
     list.sortRows();
+    finishSorts();
     EXPECT_EQ(column(0), (std::vector<std::string>{"c.mp3", "b.mp3", "A.mp3"})); // case ignored
     EXPECT_EQ(list.selectedRow()->text(), "c.mp3");
 }

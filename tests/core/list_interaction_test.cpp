@@ -22,11 +22,14 @@ protected:
 TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection)
 {
     h.listView().clickHeader(1);
+    h.finishSorts();
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"a.mp3", "b.mp3", "C.mp3"}));
     h.listView().clickHeader(1);
+    h.finishSorts();
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"C.mp3", "b.mp3", "a.mp3"}));
     // Another header takes the direction opposite to the one in force.
     h.listView().clickHeader(2);
+    h.finishSorts();
     EXPECT_EQ(h.column(1), (std::vector<std::string>{"C:", "C:\\Alpha", "C:\\Zed"}));
     EXPECT_TRUE(h.list().sorted());
     EXPECT_EQ(h.list().sortColumn(), 1);
@@ -35,6 +38,7 @@ TEST_F(ListInteraction, EveryHeaderClickFlipsTheOneDirection)
 TEST_F(ListInteraction, SizesSortAsText)
 {
     h.listView().clickHeader(3);
+    h.finishSorts();
     EXPECT_EQ(h.column(2), (std::vector<std::string>{"10.25 Mb", "2 Mb", "9.5 Mb"}));
 }
 

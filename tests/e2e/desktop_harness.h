@@ -11,6 +11,7 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_ui_thread.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/user_settings_folder.h"
@@ -112,8 +113,18 @@ struct DesktopHarness {
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
-    platform::Services services{windows,    messages, program, pump,     settings,
-                                fileSystem, drives,   files,   collator, platform::NumberLocale{}};
+    qt::QtUiThread uiThread;
+    platform::Services services{windows,
+                                messages,
+                                program,
+                                pump,
+                                uiThread,
+                                settings,
+                                fileSystem,
+                                drives,
+                                files,
+                                collator,
+                                platform::NumberLocale{}};
     std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
 };
 

@@ -4,6 +4,7 @@
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_ui.h"
 #include "tests/fakes/memory_file_system.h"
+#include "tests/fakes/queued_ui_thread.h"
 #include "tests/fakes/scripted_pump.h"
 
 #include <memory>
@@ -23,8 +24,18 @@ struct AppHarness {
     FakeDrives drives;
     FakeFileActions files;
     FakeCollator collator;
-    platform::Services services{windows,    messages, program, pump,     settings,
-                                fileSystem, drives,   files,   collator, platform::NumberLocale{}};
+    QueuedUiThread uiThread;
+    platform::Services services{windows,
+                                messages,
+                                program,
+                                pump,
+                                uiThread,
+                                settings,
+                                fileSystem,
+                                drives,
+                                files,
+                                collator,
+                                platform::NumberLocale{}};
     std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
 
     // A file on drive c: ("Music/a.mp3"), listed by scans and known to delete.
@@ -45,6 +56,13 @@ struct AppHarness {
             dialog.button("cmdScan").click();
         });
         main->start();
+    }
+
+    // Lets the sorts asked for complete and show, as the event loop would.
+    void finishSorts()
+    {
+        while (list().sortPending() && uiThread.waitAndRun()) {
+        }
     }
 
     FakeWindow& mainWindow() { return *windows.find("Main"); }

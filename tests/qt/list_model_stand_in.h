@@ -37,9 +37,7 @@ public:
         std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
             return descending ? b[column] < a[column] : a[column] < b[column];
         });
-        sorted_ = true;
-        sortColumn_ = column;
-        sortDescending_ = descending;
+        sort_ = platform::SortIndicator{column, descending};
         if (observer_) {
             observer_->reset();
             observer_->sortIndicatorChanged();
@@ -65,18 +63,14 @@ public:
         selected_ = position;
         ++selectionsFromView_;
     }
-    bool sorted() const override { return sorted_; }
-    int sortColumn() const override { return sortColumn_; }
-    bool sortDescending() const override { return sortDescending_; }
+    std::optional<platform::SortIndicator> sortIndicator() const override { return sort_; }
     void setObserver(platform::ListViewObserver* observer) override { observer_ = observer; }
 
 private:
     std::vector<Row> rows_;
     std::optional<std::size_t> selected_;
     int selectionsFromView_ = 0;
-    bool sorted_ = false;
-    int sortColumn_ = 0;
-    bool sortDescending_ = true;
+    std::optional<platform::SortIndicator> sort_;
     platform::ListViewObserver* observer_ = nullptr;
 };
 

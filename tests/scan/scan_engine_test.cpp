@@ -3,6 +3,7 @@
 #include "list/file_list.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/memory_file_system.h"
+#include "tests/fakes/queued_ui_thread.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
 #include "text/folder_text.h"
@@ -46,7 +47,8 @@ protected:
         return keys;
     }
     fakes::FakeCollator collator;
-    list::FileList realList{collator};
+    fakes::QueuedUiThread uiThread;
+    list::FileList realList{collator, uiThread};
     ScanEngine listEngine{fs, realList, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
 };
 

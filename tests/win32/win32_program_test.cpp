@@ -120,6 +120,7 @@ protected:
                                  toolkit_.messages(),
                                  toolkit_.program(),
                                  toolkit_.pump(),
+                                 toolkit_.uiThread(),
                                  toolkit_.settings(),
                                  fileSystem_,
                                  drives_,

@@ -143,13 +143,12 @@ void ListTreeView::followSourceSelection()
 void ListTreeView::followSourceSort()
 {
     platform::ListViewModel* source = rows_->source();
-    const bool sorted = source && source->sorted();
-    header()->setSortIndicatorShown(sorted);
+    const std::optional<platform::SortIndicator> sort = source ? source->sortIndicator() : std::nullopt;
+    header()->setSortIndicatorShown(sort.has_value());
     // Qt's header draws its down arrow for Qt::AscendingOrder; the desktops
     // and the Windows list point up for ascending, so the order is passed turned.
-    if (sorted)
-        header()->setSortIndicator(source->sortColumn(),
-                                   source->sortDescending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (sort)
+        header()->setSortIndicator(sort->column, sort->descending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 } // namespace tunelode::qt

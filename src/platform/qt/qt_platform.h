@@ -5,6 +5,7 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_ui_thread.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/throttled_pump.h"
 
@@ -27,6 +28,7 @@ public:
     platform::MessageBoxes& messages() { return messages_; }
     platform::Program& program() { return program_; }
     platform::EventPump& pump() { return pump_; }
+    platform::UiThread& uiThread() { return uiThread_; }
 
     // Runs the event loop; the program leaves it only through Program::end().
     int exec();
@@ -39,6 +41,7 @@ private:
     QtProgram program_;
     QtEventPump events_;
     platform::ThrottledPump pump_{events_};
+    QtUiThread uiThread_;
     MediaWarmUp mediaWarmUp_; // after the application, which it posts to
 };
 

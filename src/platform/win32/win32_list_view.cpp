@@ -143,13 +143,14 @@ void Win32ListView::sortIndicatorChanged()
     HWND header = handle_ ? ListView_GetHeader(handle_) : nullptr;
     if (!header || !model_)
         return;
+    const std::optional<platform::SortIndicator> sort = model_->sortIndicator();
     for (int i = 0, count = Header_GetItemCount(header); i < count; ++i) {
         HDITEMW item{};
         item.mask = HDI_FORMAT;
         Header_GetItem(header, i, &item);
         item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-        if (model_->sorted() && model_->sortColumn() == i)
-            item.fmt |= model_->sortDescending() ? HDF_SORTDOWN : HDF_SORTUP;
+        if (sort && sort->column == i)
+            item.fmt |= sort->descending ? HDF_SORTDOWN : HDF_SORTUP;
         Header_SetItem(header, i, &item);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_event_pump.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_program.h"
+#include "platform/win32/win32_ui_thread.h"
 
 namespace tunelode::win32 {
 
@@ -28,6 +29,7 @@ public:
     platform::MessageBoxes& messages() { return messages_; }
     platform::Program& program() { return program_; }
     platform::EventPump& pump() { return pump_; }
+    platform::UiThread& uiThread() { return uiThread_; }
     platform::SettingsStore& settings() { return settings_; }
 
     // The message loop; returns the code of WM_QUIT.
@@ -39,6 +41,7 @@ private:
     Win32Program program_;
     Win32EventPump messagePump_;
     platform::ThrottledPump pump_{messagePump_};
+    Win32UiThread uiThread_;
     RegistrySettingsStore registry_;
     platform::MemoryFallbackSettings settings_{registry_};
 };

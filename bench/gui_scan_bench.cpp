@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -71,8 +72,7 @@ struct Program {
     {
     }
 
-    // Start-up with the pattern typed and Scan! pressed at once; done when
-    // the view shows every row.
+    // Start-up with the pattern typed and Scan! pressed at once.
     void firstScan(const QString& pattern)
     {
         QTimer::singleShot(0, [pattern] {
@@ -83,11 +83,13 @@ struct Program {
         main.start();
         waitUntilShown();
     }
+    // Done when the view shows every row, in the order of every sort asked for.
     void waitUntilShown()
     {
         QWidget* window = dynamic_cast<qt::QtWindow&>(main.window()).widget();
         auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
-        while (static_cast<std::size_t>(list->model()->rowCount()) != main.list().rowCount())
+        while (static_cast<std::size_t>(list->model()->rowCount()) != main.list().rowCount() ||
+               main.list().sortPending())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
@@ -101,8 +103,27 @@ struct Program {
     app::Main main;
 };
 
-// The longest time the event loop went without running a 1 ms timer, split
-// at the moment the list holds every row.
+// The user-interface thread's processor time so far.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A pause of the event loop: how long it went without running a 1 ms timer,
+// and how much of that time the user-interface thread itself ran (the rest
+// it waited for a processor, on a busy machine).
+struct Pause {
+    double wall = 0, busy = 0;
+    void widen(const Pause& other)
+    {
+        wall = std::max(wall, other.wall);
+        busy = std::max(busy, other.busy);
+    }
+};
+
+// The longest pauses, split at the moment the list holds every row.
 struct PauseWatch {
     PauseWatch(const list::FileList& watched, std::size_t expected) : list(watched), rows(expected)
     {
@@ -114,15 +135,17 @@ struct PauseWatch {
     {
         clock.start();
         last = 0;
+        lastCpu = ThreadCpuMs();
         timer.start();
     }
     void tick()
     {
         const qint64 now = clock.nsecsElapsed();
-        const double gap = static_cast<double>(now - last) / 1e6;
-        (walkDone ? afterWalk : duringWalk) = std::max(walkDone ? afterWalk : duringWalk, gap);
+        const double cpu = ThreadCpuMs();
+        (walkDone ? afterWalk : duringWalk).widen({static_cast<double>(now - last) / 1e6, cpu - lastCpu});
         walkDone = walkDone || list.rowCount() >= rows;
         last = now;
+        lastCpu = cpu;
     }
 
     const list::FileList& list;
@@ -130,8 +153,9 @@ struct PauseWatch {
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = 0;
+    double lastCpu = 0;
     bool walkDone = false;
-    double duringWalk = 0, afterWalk = 0;
+    Pause duringWalk, afterWalk;
 };
 
 void WaitMilliseconds(int ms)
@@ -156,8 +180,9 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
     const std::size_t rows = program.main.list().rowCount();
     const long peak = bench::StatusKiB("VmHWM:");
     std::printf("session: %zu rows (find %zu) in %.0f ms\n", rows, files, scan);
-    std::printf("longest event-loop pause: during the walk %.1f ms, at its end (re-sort, view) %.1f ms\n",
-                watch.duringWalk, watch.afterWalk);
+    std::printf("longest event-loop pause (of it, the thread running): during the walk %.1f ms (%.1f ms), at "
+                "its end (re-sort, view) %.1f ms (%.1f ms)\n",
+                watch.duringWalk.wall, watch.duringWalk.busy, watch.afterWalk.wall, watch.afterWalk.busy);
     std::printf("peak memory (VmHWM) %ld KiB: %.0f bytes per row; above the resident size before the scan "
                 "(%ld KiB): %.0f bytes per row\n",
                 peak, static_cast<double>(peak) * 1024.0 / static_cast<double>(rows), residentBefore,
@@ -165,7 +190,7 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
     const char* names[] = {"Filename", "Path", "Size(Mb)"};
     for (int column = 1; column <= 3; ++column) {
         watch.walkDone = true;
-        watch.afterWalk = 0;
+        watch.afterWalk = {};
         watch.start();
         const double click = bench::Milliseconds([&] {
             program.main.ListView1_ColumnClick(column);
@@ -173,8 +198,9 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
         });
         WaitMilliseconds(300);
         watch.timer.stop();
-        std::printf("header click %-9s: %.0f ms until shown, longest event-loop pause %.1f ms\n",
-                    names[column - 1], click, watch.afterWalk);
+        std::printf("header click %-9s: %.0f ms until shown, longest event-loop pause %.1f ms (the thread "
+                    "running %.1f ms)\n",
+                    names[column - 1], click, watch.afterWalk.wall, watch.afterWalk.busy);
     }
     return 0;
 }

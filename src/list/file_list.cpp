@@ -19,9 +19,10 @@ std::size_t FileList::addRow(std::string text, std::string nativeName)
     Row row(text, nativeName);
     row.key = nextKey_++;
     rows_.push_back(std::move(row));
+    shown_.push_back(static_cast<std::uint32_t>(rows_.size() - 1));
     if (observer_)
         observer_->rowsAppended();
-    return rows_.size() - 1;
+    return shown_.size() - 1;
 }
 
 platform::FileLocation FileList::location(const Row& row) const
@@ -34,17 +35,17 @@ platform::FileLocation FileList::location(const Row& row) const
 
 void FileList::setSizeText(std::size_t position, std::string text)
 {
-    rows_.at(position).size = &*sizeTexts_.insert(std::move(text)).first;
+    rowAt(position).size = &*sizeTexts_.insert(std::move(text)).first;
 }
 
 void FileList::setFolder(std::size_t position, platform::FolderRef folder)
 {
-    rows_.at(position).folder = std::move(folder);
+    rowAt(position).folder = std::move(folder);
 }
 
 std::string_view FileList::cell(std::size_t position, int column) const
 {
-    const Row& r = rows_.at(position);
+    const Row& r = row(position);
     switch (column) {
     case 0: return r.text();
     case 1: return r.folder ? std::string_view(folderText(r.folder)) : std::string_view();
@@ -66,7 +67,7 @@ const std::string& FileList::folderText(const platform::FolderRef& folder) const
 
 void FileList::select(std::optional<std::size_t> position)
 {
-    if (position && *position >= rows_.size())
+    if (position && *position >= shown_.size())
         position.reset();
     if (position == selected_)
         return;
@@ -77,17 +78,19 @@ void FileList::select(std::optional<std::size_t> position)
 
 void FileList::removeAt(std::size_t position)
 {
-    // Erasing moves rows the worker may be reading: the sort stops, and starts
-    // again on the rows that remain, which keep their order.
-    if (sortRunning_) {
-        sortsWaiting_.push_front(sortRunning_->request());
-        sortRunning_.reset();
-    }
+    const std::uint32_t place = shown_.at(position);
+    shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(position));
+    // A running sort may be reading the row: it is emptied when the sort ends.
+    if (sortRunning_)
+        removedDuringSort_.push_back(place);
+    else
+        rows_[place] = Row();
+    if (sortRunning_ && position < sortRunningRows_)
+        --sortRunningRows_;
     for (SortRequest& waiting : sortsWaiting_) {
         if (position < waiting.rows)
             --waiting.rows;
     }
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position));
     if (selected_) {
         if (*selected_ == position)
             selected_.reset();
@@ -96,19 +99,20 @@ void FileList::removeAt(std::size_t position)
     }
     if (observer_)
         observer_->rowRemoved(position);
-    startNextSort();
 }
 
 void FileList::clear()
 {
     sortRunning_.reset();
     sortsWaiting_.clear();
+    removedDuringSort_.clear();
     // Empty, the list is in the order asked for.
     if (sorting_)
         shownSort_ = platform::SortIndicator{sortColumn_, sortDirection_ == 1};
     rows_.clear();
     rows_.shrink_to_fit();
     sizeTexts_.clear();
+    shown_ = {};
     nextKey_ = 0;
     selected_.reset();
     notifyReset();

@@ -65,7 +65,7 @@ public:
     FileList& operator=(const FileList&) = delete;
 
     // RowSink
-    std::size_t rowCount() const override { return rows_.size(); }
+    std::size_t rowCount() const override { return shown_.size(); }
     // The new row's key is the number of rows added since the list was last
     // emptied: the row count, unless rows were removed since, and never one
     // the list still holds.
@@ -81,11 +81,11 @@ public:
     std::optional<platform::SortIndicator> sortIndicator() const override { return shownSort_; }
     void setObserver(platform::ListViewObserver* observer) override { observer_ = observer; }
 
-    const Row& row(std::size_t position) const { return rows_.at(position); }
-    const Row* selectedRow() const { return selected_ ? &rows_[*selected_] : nullptr; }
-    std::string keyText(std::size_t position) const { return "k" + std::to_string(rows_.at(position).key); }
+    const Row& row(std::size_t position) const { return rows_[shown_.at(position)]; }
+    const Row* selectedRow() const { return selected_ ? &row(*selected_) : nullptr; }
+    std::string keyText(std::size_t position) const { return "k" + std::to_string(row(position).key); }
 
-    // A sort under way goes on with the rows that remain.
+    // A sort under way goes on; it leaves the row out.
     void removeAt(std::size_t position);
     // Drops the sorts under way too.
     void clear();
@@ -117,15 +117,21 @@ public:
 private:
     void startNextSort();
     void sortDone(std::uint64_t sortId);
-    void applyOrder(std::vector<std::uint32_t> order);
+    Row& rowAt(std::size_t position) { return rows_[shown_.at(position)]; }
     void notifyReset();
     const std::string& folderText(const platform::FolderRef& folder) const;
 
     const platform::Collator& collator_;
     platform::DriveEntry drive_;
-    // In blocks, not one array: a million rows grow without ever being held
-    // twice while an array is copied to a larger one.
+    // Every row added since the list was emptied, in the order added. In
+    // blocks, not one array: a million rows grow without ever being held
+    // twice while an array is copied to a larger one, and a row never moves,
+    // so that a sort may read it on another thread. A removed row is emptied
+    // and stays.
     std::deque<Row> rows_;
+    // The rows as shown: for each position, the row's place in rows_. A
+    // sort, or a removal, changes only this.
+    std::vector<std::uint32_t> shown_;
     std::uint64_t nextKey_ = 0;
     // The size texts of the rows, each once: sizes repeat, and a row points
     // to its text, which stays where it is while the set grows.
@@ -137,6 +143,8 @@ private:
     std::optional<platform::SortIndicator> shownSort_;
     platform::UiThread& uiThread_;
     std::unique_ptr<SortWorker> sortRunning_;
+    std::size_t sortRunningRows_ = 0;              // the first positions shown hold the rows it sorts
+    std::vector<std::uint32_t> removedDuringSort_; // places, emptied when it ends
     std::deque<SortRequest> sortsWaiting_;
     std::uint64_t sortId_ = 0; // of the running sort: a stopped one's late report is not taken
     // What a completed sort posts reaches the list through this, and nothing

@@ -11,7 +11,7 @@ namespace tunelode::list {
 void FileList::sortRows()
 {
     sorting_ = true;
-    sortsWaiting_.push_back({sortColumn_, sortDirection_ == 1, rows_.size()});
+    sortsWaiting_.push_back({sortColumn_, sortDirection_ == 1, shown_.size()});
     startNextSort();
 }
 
@@ -21,52 +21,50 @@ void FileList::startNextSort()
         return;
     const SortRequest request = sortsWaiting_.front();
     sortsWaiting_.pop_front();
-    std::vector<const Row*> rows(request.rows);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = &rows_[i];
+    std::vector<std::uint32_t> places(shown_.begin(),
+                                      shown_.begin() + static_cast<std::ptrdiff_t>(request.rows));
+    // In the order of storage, which is quick to walk; the worker looks the
+    // sorted rows up in it.
+    std::vector<const Row*> storage;
+    storage.reserve(rows_.size());
+    for (const Row& row : rows_)
+        storage.push_back(&row);
     const std::uint64_t id = ++sortId_;
     std::function<void()> report = [list = std::weak_ptr<FileList*>(self_), id] {
         if (const std::shared_ptr<FileList*> alive = list.lock())
             (*alive)->sortDone(id);
     };
-    sortRunning_ = std::make_unique<SortWorker>(std::move(rows), request, collator_,
+    sortRunningRows_ = request.rows;
+    sortRunning_ = std::make_unique<SortWorker>(std::move(storage), std::move(places), request, collator_,
                                                 [&uiThread = uiThread_, report] { uiThread.post(report); });
 }
 
+// Only the positions change: the sorted rows, less those removed meanwhile,
+// then the rows after them as they are. The selection follows its row.
 void FileList::sortDone(std::uint64_t sortId)
 {
     if (!sortRunning_ || sortId != sortId_)
         return; // stopped since
     const SortRequest request = sortRunning_->request();
-    std::vector<std::uint32_t> order = sortRunning_->takeOrder();
+    std::vector<std::uint32_t> shown = sortRunning_->takeOrder();
     sortRunning_.reset();
-    applyOrder(std::move(order));
+    if (!removedDuringSort_.empty()) {
+        std::sort(removedDuringSort_.begin(), removedDuringSort_.end());
+        std::erase_if(shown, [this](std::uint32_t place) {
+            return std::binary_search(removedDuringSort_.begin(), removedDuringSort_.end(), place);
+        });
+        for (const std::uint32_t place : removedDuringSort_)
+            rows_[place] = Row();
+        removedDuringSort_.clear();
+    }
+    if (selected_ && *selected_ < shown.size())
+        selected_ = static_cast<std::size_t>(std::find(shown.begin(), shown.end(), shown_[*selected_]) -
+                                             shown.begin());
+    shown.insert(shown.end(), shown_.begin() + static_cast<std::ptrdiff_t>(sortRunningRows_), shown_.end());
+    shown_ = std::move(shown);
     shownSort_ = platform::SortIndicator{request.column, request.descending};
     startNextSort();
     notifyReset();
-}
-
-// Rows move into place along the permutation's cycles, so that they are
-// never held twice; the selection follows its row.
-void FileList::applyOrder(std::vector<std::uint32_t> order)
-{
-    if (selected_ && *selected_ < order.size())
-        selected_ =
-            static_cast<std::size_t>(std::find(order.begin(), order.end(), *selected_) - order.begin());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        Row held = std::move(rows_[start]);
-        std::size_t at = start;
-        while (order[at] != start) {
-            const std::size_t from = order[at];
-            rows_[at] = std::move(rows_[from]);
-            order[at] = static_cast<std::uint32_t>(at);
-            at = from;
-        }
-        rows_[at] = std::move(held);
-        order[at] = static_cast<std::uint32_t>(at);
-    }
 }
 
 } // namespace tunelode::list

@@ -12,21 +12,21 @@ namespace tunelode::list {
 
 // One sort of a list's first rows by one column, computed on a thread of its
 // own. The rows given must stay where they are, unchanged, until the worker
-// has called `done` or has been destroyed; rows may be added after them.
+// has called `done` or has been destroyed.
 class SortWorker {
 public:
-    // Starts at once. `done` runs on the worker's thread once the order is
-    // ready, never after a stop.
-    SortWorker(std::vector<const FileList::Row*> rows, SortRequest request,
-               const platform::Collator& collator, std::function<void()> done);
+    // Starts at once on the rows at `places` in `storage` (every row of the
+    // list's storage, by place). `done` runs on the worker's thread once the
+    // order is ready, never after a stop.
+    SortWorker(std::vector<const FileList::Row*> storage, std::vector<std::uint32_t> places,
+               SortRequest request, const platform::Collator& collator, std::function<void()> done);
     // Stops the computation and waits for the thread.
     ~SortWorker();
     SortWorker(const SortWorker&) = delete;
     SortWorker& operator=(const SortWorker&) = delete;
 
     const SortRequest& request() const { return request_; }
-    // After `done`: for each position in the new order, the row's position
-    // before the sort.
+    // After `done`: the places of the rows given, in the new order.
     std::vector<std::uint32_t> takeOrder();
 
 private:

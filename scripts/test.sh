@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tunelode and runs every test: the normal
 # build, the same tests built with the address and undefined-behaviour
-# sanitizers, the walk's threaded tests built with the thread sanitizer, then
+# sanitizers, the threaded tests (walk, sorts) built with the thread sanitizer, then
 # the 32-bit Windows program and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,10 +19,12 @@ run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTUNELODE_SANITIZE=ON
 
-# Only the walk runs threads of its own: only its tests are built for this one.
+# Only the walk and the list's sorts run threads of their own: only their
+# tests are built for this one.
 cmake -S . -B build-tsan -G Ninja -DTUNELODE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNELODE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test
+cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test list_sorting_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" --timeout 300 -R '^(ReadAheadWalk|ScanEngineTest)\.'
+  ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" --timeout 300 \
+  -R '^(ReadAheadWalk|ScanEngineTest|ListSorting|MainSorting)\.'
 
 scripts/win32-test.sh build-win32

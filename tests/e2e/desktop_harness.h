@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -67,6 +68,45 @@ private:
     platform::ThrottledPump real_{events_};
     std::function<void()> hook_;
     int countdown_ = 0;
+};
+
+// The Qt service, with a hold a test can put on it: what is posted meanwhile
+// (a sort's completion) waits until release(), so that the test can act
+// while a sort is under way.
+class HoldableUiThread : public platform::UiThread {
+public:
+    void post(std::function<void()> work) override
+    {
+        std::lock_guard lock(mutex_);
+        if (held_)
+            waiting_.push_back(std::move(work));
+        else
+            real_.post(std::move(work));
+    }
+    void hold()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        for (auto& work : waiting_)
+            real_.post(std::move(work));
+        waiting_.clear();
+    }
+    bool holding() const
+    {
+        std::lock_guard lock(mutex_);
+        return !waiting_.empty();
+    }
+
+private:
+    qt::QtUiThread real_;
+    mutable std::mutex mutex_;
+    bool held_ = false;
+    std::vector<std::function<void()>> waiting_;
 };
 
 // The real program on the offscreen platform: Qt windows, the POSIX file
@@ -113,7 +153,7 @@ struct DesktopHarness {
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
-    qt::QtUiThread uiThread;
+    HoldableUiThread uiThread;
     platform::Services services{windows,
                                 messages,
                                 program,

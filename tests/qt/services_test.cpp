@@ -2,6 +2,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_ui_thread.h"
 #include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <map>
+#include <thread>
 
 using namespace tunelode;
 
@@ -107,6 +109,26 @@ TEST(QtEventPump, HandlesThePendingEventsAtEveryCall)
     QTimer::singleShot(0, qApp, [&] { ++handled; });
     pump.pump();
     EXPECT_EQ(handled, 2);
+}
+
+// Work posted from other threads runs on this one, in the order posted, when
+// it next handles events; work still pending when the service goes never runs.
+TEST(QtUiThread, RunsPostedWorkOnTheUserInterfaceThreadInOrder)
+{
+    std::vector<std::pair<int, std::thread::id>> ran;
+    {
+        qt::QtUiThread uiThread;
+        std::thread([&] {
+            for (int i = 0; i < 3; ++i)
+                uiThread.post([&ran, i] { ran.emplace_back(i, std::this_thread::get_id()); });
+        }).join();
+        EXPECT_TRUE(ran.empty());
+        qt::QtEventPump().pump();
+        uiThread.post([&ran] { ran.emplace_back(9, std::this_thread::get_id()); });
+    }
+    qt::QtEventPump().pump();
+    const auto here = std::this_thread::get_id();
+    EXPECT_EQ(ran, (std::vector<std::pair<int, std::thread::id>>{{0, here}, {1, here}, {2, here}}));
 }
 
 TEST(DisplayCheck, JudgesTheEnvironment)

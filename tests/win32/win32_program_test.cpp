@@ -94,6 +94,14 @@ protected:
         HandleMessagesFor(100);
     }
 
+    // A click on the header, and the messages handled until its order shows.
+    void sortBy(int column)
+    {
+        ClickHeader(listView(), column);
+        for (int tries = 0; program_->list().sortPending() && tries < 1000; ++tries)
+            HandleMessagesFor(10);
+    }
+
     HWND mainWindow() { return dynamic_cast<Win32Window&>(program_->window()).handle(); }
     HWND listView() { return ListViewChild(mainWindow()); }
 
@@ -221,12 +229,12 @@ TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 {
     startAndScan(L"*.mp3");
 
-    ClickHeader(listView(), 0);
+    sortBy(0);
     const std::vector<std::wstring> ascending{L"anthem.mp3", L"ballad.mp3", L"Blue.MP3", L"top.mp3"};
     EXPECT_EQ(Column(listView(), 0), ascending);
-    ClickHeader(listView(), 0);
+    sortBy(0);
     EXPECT_EQ(Column(listView(), 0), std::vector<std::wstring>(ascending.rbegin(), ascending.rend()));
-    ClickHeader(listView(), 1);
+    sortBy(1);
     EXPECT_EQ(Column(listView(), 1),
               (std::vector<std::wstring>{L"T:", L"T:\\Music\\Jazz", L"T:\\Music\\Rock", L"T:\\Music\\Rock"}));
 }
@@ -234,7 +242,7 @@ TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
 TEST_F(ProgramOnDriveT, RightPressSelectsTheRowAndOpensTheContextMenu)
 {
     startAndScan(L"*.mp3");
-    ClickHeader(listView(), 0);
+    sortBy(0);
 
     std::vector<std::wstring> items;
     runMenuItem(2, L"Cancel", {}, &items);
@@ -269,7 +277,7 @@ TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
 TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
 {
     startAndScan(L"*.mp3");
-    ClickHeader(listView(), 0);
+    sortBy(0);
 
     MessageBoxSeen no;
     runMenuItem(rowNamed(L"ballad.mp3"), L"Delete", {AnswerMessageBox(IDNO, no)});

@@ -1,12 +1,15 @@
-// The Win32 file system, file actions, settings, collation, number locale and
-// drive list, on the fixture drive U: and the Wine prefix's registry.
+// The Win32 file system, file actions, settings, collation, number locale,
+// drive list and posting to the user-interface thread, on the fixture drive U:
+// and the Wine prefix's registry.
 #include "platform/win32/entry_kind.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/user_number_locale.h"
 #include "platform/win32/win32_collator.h"
 #include "platform/win32/win32_drive_catalog.h"
+#include "platform/win32/win32_event_pump.h"
 #include "platform/win32/win32_file_actions.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_ui_thread.h"
 #include "tests/contract/settings_store_contract.h"
 #include "tests/win32/fixture_drive.h"
 #include "text/folder_text.h"
@@ -15,6 +18,7 @@
 #include <windows.h>
 
 #include <map>
+#include <thread>
 
 namespace tunelode::win32 {
 namespace {
@@ -205,6 +209,26 @@ TEST_F(OnDriveU, AttributesCarryTheirWindowsValues)
     EXPECT_EQ(files.attributes(OnU("Folder")).value_or(0) & platform::FileAttribute::Directory,
               platform::FileAttribute::Directory);
     EXPECT_FALSE(files.attributes(OnU("absent.mp3")));
+}
+
+// Work posted from other threads runs on this one, in the order posted, when
+// it next handles messages; work still pending when the service goes never runs.
+TEST(Win32UiThread, RunsPostedWorkOnTheUserInterfaceThreadInOrder)
+{
+    std::vector<std::pair<int, DWORD>> ran;
+    {
+        Win32UiThread uiThread;
+        std::thread([&] {
+            for (int i = 0; i < 3; ++i)
+                uiThread.post([&ran, i] { ran.emplace_back(i, ::GetCurrentThreadId()); });
+        }).join();
+        EXPECT_TRUE(ran.empty());
+        Win32EventPump().pump();
+        uiThread.post([&ran] { ran.emplace_back(9, ::GetCurrentThreadId()); });
+    }
+    Win32EventPump().pump();
+    const DWORD here = ::GetCurrentThreadId();
+    EXPECT_EQ(ran, (std::vector<std::pair<int, DWORD>>{{0, here}, {1, here}, {2, here}}));
 }
 
 TEST(RegistrySettings, StoresStringsUnderSoftwareApplicationSection)

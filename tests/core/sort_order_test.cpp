@@ -2,6 +2,7 @@
 // keyed by the collator, the keys compared byte by byte, equal keys in the
 // rows' order in either direction.
 #include "list/sort_order.h"
+#include "tests/fakes/queued_ui_thread.h"
 
 #include "text/folder_text.h"
 #include "text/utf8_text.h"
@@ -156,7 +157,8 @@ protected:
 
     std::vector<platform::FolderRef> folders_;
     CodePointCollator plain_{false};
-    FileList list_{plain_};
+    fakes::QueuedUiThread uiThread_;
+    FileList list_{plain_, uiThread_};
     std::vector<const FileList::Row*> rows_;
     const std::atomic<bool> never_{false};
 };

@@ -87,7 +87,7 @@ TEST_F(ListSorting, TheSelectionFollowsItsRowWhenTheOrderShows)
     EXPECT_EQ(list->selectedPosition(), 0u);
     finishSorts();
     EXPECT_EQ(list->selectedPosition(), 2u);
-    EXPECT_EQ(list->selectedRow()->text, "c.mp3");
+    EXPECT_EQ(list->selectedRow()->text(), "c.mp3");
 }
 
 // A delete acts on the row shown at its position; the sort goes on with the
@@ -176,7 +176,7 @@ TEST_F(ListSorting, AnyMixOfClicksDeletesAndAppendsEndsAsSortingAtOnceWould)
             case 2:
                 if (!model.empty()) {
                     const std::size_t at = random() % list->rowCount();
-                    const std::string name = list->row(at).text;
+                    const std::string name(list->row(at).text());
                     list->removeAt(at);
                     model.erase(std::find_if(model.begin(), model.end(),
                                              [&](const Model& row) { return row.name == name; }));
@@ -185,7 +185,7 @@ TEST_F(ListSorting, AnyMixOfClicksDeletesAndAppendsEndsAsSortingAtOnceWould)
             case 3:
                 if (list->rowCount() > 0) {
                     list->select(random() % list->rowCount());
-                    selected = list->selectedRow()->text;
+                    selected = std::string(list->selectedRow()->text());
                 }
                 break;
             case 4: uiThread.runPosted(); break;
@@ -205,7 +205,9 @@ TEST_F(ListSorting, AnyMixOfClicksDeletesAndAppendsEndsAsSortingAtOnceWould)
         for (const Model& row : model)
             expected.push_back(row.name);
         ASSERT_EQ(names(), expected);
-        EXPECT_EQ(list->selectedRow() ? std::optional(list->selectedRow()->text) : std::nullopt, selected);
+        EXPECT_EQ(list->selectedRow() ? std::optional(std::string(list->selectedRow()->text()))
+                                      : std::nullopt,
+                  selected);
     }
 }
 

@@ -87,14 +87,14 @@ private:
 void FillRows(list::FileList& list, std::size_t rows)
 {
     std::mt19937 random(20260101);
-    const platform::FolderRef music = platform::Folder::Child(platform::Folder::Root('c', "C:\\"), "Music");
+    const platform::FolderRef music = platform::Folder::child(platform::Folder::root('c', "C:\\"), "Music");
     std::vector<platform::FolderRef> artists;
     for (int a = 0; a < 5000; ++a)
-        artists.push_back(platform::Folder::Child(music, "Artist " + std::to_string(a)));
+        artists.push_back(platform::Folder::child(music, "Artist " + std::to_string(a)));
     platform::FolderRef folder;
     for (std::size_t r = 0; r < rows; ++r) {
         if (r % 10 == 0)
-            folder = platform::Folder::Child(artists[random() % 5000], "Album " + std::to_string(r / 10));
+            folder = platform::Folder::child(artists[random() % 5000], "Album " + std::to_string(r / 10));
         const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");
         list.setFolder(at, folder);

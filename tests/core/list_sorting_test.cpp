@@ -24,7 +24,7 @@ protected:
     {
         const std::size_t at = list->addRow(name, name);
         list->setSizeText(at, size);
-        list->setFolder(at, platform::Folder::Root('c', "/"));
+        list->setFolder(at, platform::Folder::root('c', "/"));
     }
     void sortBy(int column, int direction)
     {

@@ -19,9 +19,9 @@ protected:
     {
         for (const char* name : {"b.mp3", "c.mp3", "a.mp3"})
             h.addFile(name, 1000);
-        whenShown(modalTitled(QStringLiteral("Scan harddrive for MP3 files")),
+        WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
                   [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-        h.main->Start();
+        h.main->start();
         QTRY_COMPARE(h.shownRows(), 3);
         shownBefore = names();
     }
@@ -73,7 +73,7 @@ TEST_F(SortingOnScreen, ADeleteDuringASortDeletesTheRowShownAndTheSortGoesOn)
     showTheSort();                // a, b, c
     clickHeaderAndHoldTheSort(0); // c, b, a once shown
     h.listView()->setCurrentIndex(h.listView()->model()->index(0, 0));
-    whenShown(modalTitled(QStringLiteral("Delete file?")),
+    WhenShown(ModalTitled(QStringLiteral("Delete file?")),
               [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
     QTest::keyClick(h.listView(), Qt::Key_Delete);
     EXPECT_FALSE(std::filesystem::exists(h.root() / "a.mp3"));

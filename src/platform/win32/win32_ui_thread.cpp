@@ -6,8 +6,8 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr wchar_t className[] = L"TunelodeUiThread";
-constexpr UINT runWork = WM_APP + 1; // lParam: a std::function<void()> made by post()
+constexpr wchar_t kClassName[] = L"TunelodeUiThread";
+constexpr UINT kRunWork = WM_APP + 1; // lParam: a std::function<void()> made by post()
 
 using Work = std::function<void()>;
 
@@ -18,9 +18,9 @@ Win32UiThread::Win32UiThread()
     static const ATOM registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = WindowProc;
+        windowClass.lpfnWndProc = windowProc;
         windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = className;
+        windowClass.lpszClassName = kClassName;
         return ::RegisterClassExW(&windowClass);
     }();
     (void)registered;
@@ -31,7 +31,7 @@ Win32UiThread::Win32UiThread()
 Win32UiThread::~Win32UiThread()
 {
     MSG message{};
-    while (::PeekMessageW(&message, receiver_, runWork, runWork, PM_REMOVE))
+    while (::PeekMessageW(&message, receiver_, kRunWork, kRunWork, PM_REMOVE))
         delete reinterpret_cast<Work*>(message.lParam);
     ::DestroyWindow(receiver_);
 }
@@ -39,13 +39,13 @@ Win32UiThread::~Win32UiThread()
 void Win32UiThread::post(std::function<void()> work)
 {
     auto held = std::make_unique<Work>(std::move(work));
-    if (::PostMessageW(receiver_, runWork, 0, reinterpret_cast<LPARAM>(held.get())))
+    if (::PostMessageW(receiver_, kRunWork, 0, reinterpret_cast<LPARAM>(held.get())))
         held.release(); // the message owns it now
 }
 
-LRESULT CALLBACK Win32UiThread::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32UiThread::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != runWork)
+    if (message != kRunWork)
         return ::DefWindowProcW(window, message, wParam, lParam);
     const std::unique_ptr<Work> work(reinterpret_cast<Work*>(lParam));
     (*work)();

@@ -24,7 +24,7 @@ Win32UiThread::Win32UiThread()
         return ::RegisterClassExW(&windowClass);
     }();
     (void)registered;
-    receiver_ = ::CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    receiver_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   ::GetModuleHandleW(nullptr), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "list/file_list.h"
 #include "platform/list_view.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/queued_ui_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,8 @@ public:
 private:
     const WindowProbe& probe_;
     fakes::FakeCollator collator_;
-    list::FileList list_{collator_}; // outlives the window, as the main window's list does
+    fakes::QueuedUiThread uiThread_;
+    list::FileList list_{collator_, uiThread_}; // outlives the window, as the main window's list does
     std::unique_ptr<platform::Window> window_;
 };
 

@@ -9,12 +9,7 @@
 
 #include "app/main_window.h"
 #include "platform/win32/message_dispatch.h"
-#include "platform/win32/user_number_locale.h"
-#include "platform/win32/win32_collator.h"
-#include "platform/win32/win32_drive_catalog.h"
-#include "platform/win32/win32_file_actions.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window.h"
 
 #include <windows.h>
@@ -116,23 +111,8 @@ void ClickHeader(HWND list, int column)
 int main(int argc, char** argv)
 {
     const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1'000'000;
-    win32::Win32Platform toolkit;
-    win32::Win32FileSystem fileSystem;
-    win32::Win32DriveCatalog drives;
-    win32::Win32FileActions files;
-    win32::Win32Collator collator;
-    platform::Services services{toolkit.windows(),
-                                toolkit.messages(),
-                                toolkit.program(),
-                                toolkit.pump(),
-                                toolkit.uiThread(),
-                                toolkit.settings(),
-                                fileSystem,
-                                drives,
-                                files,
-                                collator,
-                                win32::UserNumberLocale()};
-    app::Main main(services);
+    win32::Win32Services win32;
+    app::Main main(win32.services());
     main.window().showMaximized();
     FillRows(main.list(), rows);
     HWND window = dynamic_cast<win32::Win32Window&>(main.window()).handle();
@@ -140,7 +120,7 @@ int main(int argc, char** argv)
     while (static_cast<std::size_t>(ListView_GetItemCount(list)) < rows)
         HandleMessages();
 
-    FreezeProbe probe(toolkit.uiThread());
+    FreezeProbe probe(win32.toolkit().uiThread());
     HandleMessagesFor(300);
     std::printf("%zu rows, idle: longest wait of a message %.1f ms\n", rows, probe.takeLongest());
     const char* names[] = {"Filename", "Path", "Size(Mb)"};

@@ -2,12 +2,7 @@
 // the test answers the scan dialog, menus and message boxes from inside
 // their modal loops and checks what the windows show and what the files are.
 #include "app/main_window.h"
-#include "platform/win32/user_number_locale.h"
-#include "platform/win32/win32_collator.h"
-#include "platform/win32/win32_drive_catalog.h"
-#include "platform/win32/win32_file_actions.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window.h"
 #include "tests/win32/fixture_drive.h"
 #include "tests/win32/gui_pilot.h"
@@ -76,7 +71,7 @@ protected:
     void startAndScan(const std::wstring& pattern)
     {
         pilot_.then(ScanFromDialog(L"t:", pattern));
-        program_ = std::make_unique<app::Main>(services_);
+        program_ = std::make_unique<app::Main>(win32_.services());
         program_->start();
         ASSERT_TRUE(pilot_.done());
         HandleMessagesFor(150); // the list shows appended rows in batches
@@ -119,22 +114,7 @@ protected:
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     }
 
-    Win32Platform toolkit_;
-    Win32FileSystem fileSystem_;
-    Win32DriveCatalog drives_;
-    Win32FileActions files_;
-    Win32Collator collator_;
-    platform::Services services_{toolkit_.windows(),
-                                 toolkit_.messages(),
-                                 toolkit_.program(),
-                                 toolkit_.pump(),
-                                 toolkit_.uiThread(),
-                                 toolkit_.settings(),
-                                 fileSystem_,
-                                 drives_,
-                                 files_,
-                                 collator_,
-                                 UserNumberLocale()};
+    Win32Services win32_;
     Pilot pilot_;
     std::unique_ptr<app::Main> program_;
 };
@@ -181,7 +161,7 @@ TEST_F(ProgramOnDriveT, EnterInTheScanDialogPressesTheFocusedButtonElseScan)
                 ::SetFocus(ChildWithText(dialog, c.focus));
             TypeKey(VK_RETURN);
         }));
-        program_ = std::make_unique<app::Main>(services_);
+        program_ = std::make_unique<app::Main>(win32_.services());
         program_->start();
         HandleMessagesFor(150);
         EXPECT_TRUE(pilot_.done());

@@ -5,7 +5,7 @@ namespace tunelode::app {
 
 void Main::mnuDelete_Click()
 {
-    const list::FileList::Row* selected = list_.selectedRow();
+    const list::Row* selected = list_.selectedRow();
     if (!selected)
         return;
     const std::string fullPath = selected->fullPath();

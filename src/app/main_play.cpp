@@ -7,7 +7,7 @@ namespace tunelode::app {
 
 void Main::mnuPlay_Click()
 {
-    const list::FileList::Row* selected = list_.selectedRow();
+    const list::Row* selected = list_.selectedRow();
     if (!selected)
         return;
     if (!player_ || !player_->isOpen()) {

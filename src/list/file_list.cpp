@@ -16,10 +16,7 @@ FileList::~FileList()
 
 std::size_t FileList::addRow(std::string text, std::string nativeName)
 {
-    Row row(text, nativeName);
-    row.key = nextKey_++;
-    rows_.push_back(std::move(row));
-    shown_.push_back(static_cast<std::uint32_t>(rows_.size() - 1));
+    shown_.push_back(rows_.add(text, nativeName, nextKey_++));
     if (observer_)
         observer_->rowsAppended();
     return shown_.size() - 1;
@@ -35,12 +32,12 @@ platform::FileLocation FileList::location(const Row& row) const
 
 void FileList::setSizeText(std::size_t position, std::string text)
 {
-    rowAt(position).size = &*sizeTexts_.insert(std::move(text)).first;
+    rows_.setSizeText(shown_.at(position), std::move(text));
 }
 
 void FileList::setFolder(std::size_t position, platform::FolderRef folder)
 {
-    rowAt(position).folder = std::move(folder);
+    rows_.setFolder(shown_.at(position), std::move(folder));
 }
 
 std::string_view FileList::cell(std::size_t position, int column) const
@@ -48,20 +45,20 @@ std::string_view FileList::cell(std::size_t position, int column) const
     const Row& r = row(position);
     switch (column) {
     case 0: return r.text();
-    case 1: return r.folder ? std::string_view(folderText(r.folder)) : std::string_view();
+    case 1: return r.folder ? std::string_view(folderText(*r.folder)) : std::string_view();
     default: return r.sizeText();
     }
 }
 
-const std::string& FileList::folderText(const platform::FolderRef& folder) const
+const std::string& FileList::folderText(const platform::Folder& folder) const
 {
     for (const auto& [shown, text] : folderTexts_) {
-        if (shown == folder)
+        if (shown == &folder)
             return text;
     }
     auto& slot = folderTexts_[nextFolderText_];
     nextFolderText_ = (nextFolderText_ + 1) % folderTexts_.size();
-    slot = {folder, text::FolderText(*folder)};
+    slot = {&folder, text::FolderText(folder)};
     return slot.second;
 }
 
@@ -84,7 +81,7 @@ void FileList::removeAt(std::size_t position)
     if (sortRunning_)
         removedDuringSort_.push_back(place);
     else
-        rows_[place] = Row();
+        rows_.blank(place);
     if (sortRunning_ && position < sortRunningRows_)
         --sortRunningRows_;
     for (SortRequest& waiting : sortsWaiting_) {
@@ -110,8 +107,7 @@ void FileList::clear()
     if (sorting_)
         shownSort_ = platform::SortIndicator{sortColumn_, sortDirection_ == 1};
     rows_.clear();
-    rows_.shrink_to_fit();
-    sizeTexts_.clear();
+    folderTexts_ = {}; // their folders may be gone
     shown_ = {};
     nextKey_ = 0;
     selected_.reset();

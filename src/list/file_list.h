@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/row_name.h"
+#include "list/row_store.h"
 #include "platform/collator.h"
 #include "platform/file_actions.h"
 #include "platform/list_view.h"
@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tunelode::list {
@@ -34,30 +33,6 @@ struct SortRequest {
 // to it, the list view shows it, and the commands read and remove its rows.
 class FileList final : public platform::RowSink, public platform::ListViewModel {
 public:
-    // 40 bytes (64-bit) and the name's one allocation: a million rows are held at once.
-    struct Row {
-        Row() = default;
-        Row(std::string_view text, std::string_view nativeName) : name(text, nativeName) {}
-
-        std::uint64_t key = 0;             // shown as "k" and the number
-        platform::FolderRef folder;        // sub-item 1
-        const std::string* size = nullptr; // sub-item 2: one of the list's shared size texts
-        RowName name;                      // as shown, and as on disk
-
-        std::string_view text() const { return name.text(); }
-        std::string_view sizeText() const { return size ? std::string_view(*size) : std::string_view(); }
-        // The one place that reads where a folder lies on disk.
-        std::string nativePath() const
-        {
-            return (folder ? folder->nativePath() : std::string()).append(name.nativeName());
-        }
-        // The folder text, a backslash and the file name.
-        std::string fullPath() const
-        {
-            return ((folder ? text::FolderText(*folder) : std::string()) + '\\').append(text());
-        }
-    };
-
     // Sorts run on a thread of their own and report to `uiThread`.
     FileList(const platform::Collator& collator, platform::UiThread& uiThread);
     ~FileList() override;
@@ -117,25 +92,18 @@ public:
 private:
     void startNextSort();
     void sortDone(std::uint64_t sortId);
-    Row& rowAt(std::size_t position) { return rows_[shown_.at(position)]; }
     void notifyReset();
-    const std::string& folderText(const platform::FolderRef& folder) const;
+    const std::string& folderText(const platform::Folder& folder) const;
 
     const platform::Collator& collator_;
     platform::DriveEntry drive_;
-    // Every row added since the list was emptied, in the order added. In
-    // blocks, not one array: a million rows grow without ever being held
-    // twice while an array is copied to a larger one, and a row never moves,
-    // so that a sort may read it on another thread. A removed row is emptied
-    // and stays.
-    std::deque<Row> rows_;
+    // Every row added since the list was emptied, in the order added. A
+    // removed row is blanked and keeps its place.
+    RowStore rows_;
     // The rows as shown: for each position, the row's place in rows_. A
     // sort, or a removal, changes only this.
     std::vector<std::uint32_t> shown_;
     std::uint64_t nextKey_ = 0;
-    // The size texts of the rows, each once: sizes repeat, and a row points
-    // to its text, which stays where it is while the set grows.
-    std::unordered_set<std::string> sizeTexts_;
     std::optional<std::size_t> selected_;
     std::int16_t sortColumn_ = 0;
     int sortDirection_ = 1; // descending, so the first header click sorts ascending
@@ -153,7 +121,7 @@ private:
     platform::ListViewObserver* observer_ = nullptr;
     // Folder texts built for cells lately: a view asks for the rows it shows,
     // which share few folders.
-    mutable std::array<std::pair<platform::FolderRef, std::string>, 16> folderTexts_;
+    mutable std::array<std::pair<const platform::Folder*, std::string>, 16> folderTexts_;
     mutable std::size_t nextFolderText_ = 0;
 };
 

@@ -23,19 +23,13 @@ void FileList::startNextSort()
     sortsWaiting_.pop_front();
     std::vector<std::uint32_t> places(shown_.begin(),
                                       shown_.begin() + static_cast<std::ptrdiff_t>(request.rows));
-    // In the order of storage, which is quick to walk; the worker looks the
-    // sorted rows up in it.
-    std::vector<const Row*> storage;
-    storage.reserve(rows_.size());
-    for (const Row& row : rows_)
-        storage.push_back(&row);
     const std::uint64_t id = ++sortId_;
     std::function<void()> report = [list = std::weak_ptr<FileList*>(self_), id] {
         if (const std::shared_ptr<FileList*> alive = list.lock())
             (*alive)->sortDone(id);
     };
     sortRunningRows_ = request.rows;
-    sortRunning_ = std::make_unique<SortWorker>(std::move(storage), std::move(places), request, collator_,
+    sortRunning_ = std::make_unique<SortWorker>(rows_.blocks(), std::move(places), request, collator_,
                                                 [&uiThread = uiThread_, report] { uiThread.post(report); });
 }
 
@@ -54,7 +48,7 @@ void FileList::sortDone(std::uint64_t sortId)
             return std::binary_search(removedDuringSort_.begin(), removedDuringSort_.end(), place);
         });
         for (const std::uint32_t place : removedDuringSort_)
-            rows_[place] = Row();
+            rows_.blank(place);
         removedDuringSort_.clear();
     }
     if (selected_ && *selected_ < shown.size())

@@ -36,17 +36,23 @@ const char* GetLength(const char* in, std::size_t& length)
 
 } // namespace
 
-RowName::RowName(std::string_view text, std::string_view nativeName)
+std::size_t RowName::bytesFor(std::string_view text, std::string_view nativeName)
 {
     if (nativeName == text)
         nativeName = {}; // most names are text already
-    bytes_ = std::make_unique_for_overwrite<char[]>(
-        LengthBytes(text.size()) + LengthBytes(nativeName.size()) + text.size() + nativeName.size());
-    char* out = PutLength(PutLength(bytes_.get(), text.size()), nativeName.size());
+    return LengthBytes(text.size()) + LengthBytes(nativeName.size()) + text.size() + nativeName.size();
+}
+
+RowName RowName::write(char* at, std::string_view text, std::string_view nativeName)
+{
+    if (nativeName == text)
+        nativeName = {};
+    char* out = PutLength(PutLength(at, text.size()), nativeName.size());
     if (!text.empty())
         std::memcpy(out, text.data(), text.size());
     if (!nativeName.empty())
         std::memcpy(out + text.size(), nativeName.data(), nativeName.size());
+    return RowName(at);
 }
 
 std::string_view RowName::text() const
@@ -54,7 +60,7 @@ std::string_view RowName::text() const
     if (!bytes_)
         return {};
     std::size_t textLength = 0, nativeLength = 0;
-    const char* at = GetLength(GetLength(bytes_.get(), textLength), nativeLength);
+    const char* at = GetLength(GetLength(bytes_, textLength), nativeLength);
     return {at, textLength};
 }
 
@@ -63,7 +69,7 @@ std::string_view RowName::nativeName() const
     if (!bytes_)
         return {};
     std::size_t textLength = 0, nativeLength = 0;
-    const char* at = GetLength(GetLength(bytes_.get(), textLength), nativeLength);
+    const char* at = GetLength(GetLength(bytes_, textLength), nativeLength);
     return nativeLength == 0 ? std::string_view(at, textLength)
                              : std::string_view(at + textLength, nativeLength);
 }

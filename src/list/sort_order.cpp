@@ -99,6 +99,15 @@ std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, co
     return order;
 }
 
+// The rows to sort, by index.
+struct RowsToSort {
+    const RowStore::Blocks& store;
+    std::span<const std::uint32_t> places;
+
+    std::size_t size() const { return places.size(); }
+    const Row& operator[](std::size_t i) const { return store[places[i]]; }
+};
+
 // Rows grouped by what they show in a column, groups numbered in the order
 // of their first rows.
 struct Groups {
@@ -106,16 +115,16 @@ struct Groups {
     std::vector<std::uint32_t> firstRow;
 };
 
-template <class KeyOf> Groups GroupRows(std::span<const FileList::Row* const> rows, KeyOf keyOf)
+template <class KeyOf> Groups GroupRows(const RowsToSort& rows, KeyOf keyOf)
 {
-    using Key = decltype(keyOf(*rows[0]));
+    using Key = decltype(keyOf(rows[0]));
     Groups groups;
     groups.groupOf.resize(rows.size());
     std::unordered_map<Key, std::uint32_t> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Key key = keyOf(*rows[i]);
+        const Key key = keyOf(rows[i]);
         // Rows listed one after another mostly share their folder.
-        if (i > 0 && key == keyOf(*rows[i - 1])) {
+        if (i > 0 && key == keyOf(rows[i - 1])) {
             groups.groupOf[i] = groups.groupOf[i - 1];
             continue;
         }
@@ -163,10 +172,12 @@ std::vector<bool> SameAsBefore(const KeyTable& keys, const std::vector<std::uint
 
 } // namespace
 
-std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows, int column, bool descending,
-                                     const platform::Collator& collator, const std::atomic<bool>& stop)
+std::vector<std::uint32_t> SortOrder(const RowStore::Blocks& store, std::span<const std::uint32_t> places,
+                                     int column, bool descending, const platform::Collator& collator,
+                                     const std::atomic<bool>& stop)
 {
-    if (rows.empty())
+    const RowsToSort rows{store, places};
+    if (places.empty())
         return {};
     if (column == 0) {
         const KeyTable keys(
@@ -174,8 +185,8 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
             [&](std::size_t i) {
                 // The names lie all over memory once rows have moved.
                 if (i + 16 < rows.size())
-                    rows[i + 16]->name.prefetch();
-                return rows[i]->text();
+                    rows[i + 16].name.prefetch();
+                return rows[i].text();
             },
             collator, stop);
         if (stop)
@@ -187,10 +198,10 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
     std::vector<std::uint32_t> groupOf, groupOrder;
     std::vector<bool> sameAsBefore;
     if (column == 1) {
-        auto groups = GroupRows(rows, [](const FileList::Row& row) { return row.folder.get(); });
+        auto groups = GroupRows(rows, [](const Row& row) { return row.folder; });
         std::vector<const platform::Folder*> folders(groups.firstRow.size());
         for (std::size_t g = 0; g < folders.size(); ++g)
-            folders[g] = rows[groups.firstRow[g]]->folder.get();
+            folders[g] = rows[groups.firstRow[g]].folder;
         groups.firstRow = {};
         groupOf = std::move(groups.groupOf);
         if (collator.keysConcatenate()) {
@@ -208,9 +219,9 @@ std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows,
             sameAsBefore = SameAsBefore(keys, groupOrder);
         }
     } else {
-        auto groups = GroupRows(rows, [](const FileList::Row& row) { return row.size; });
+        auto groups = GroupRows(rows, [](const Row& row) { return row.size; });
         const KeyTable keys(
-            groups.firstRow.size(), [&](std::size_t g) { return rows[groups.firstRow[g]]->sizeText(); },
+            groups.firstRow.size(), [&](std::size_t g) { return rows[groups.firstRow[g]].sizeText(); },
             collator, stop);
         if (stop)
             return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/file_list.h"
+#include "list/row_store.h"
 #include "platform/collator.h"
 
 #include <atomic>
@@ -10,14 +10,16 @@
 
 namespace tunelode::list {
 
-// The order of `rows` by one column's text in `collator`'s collation: the
-// result's i-th element is the index in `rows` of the row that goes i-th.
-// Rows with equal keys keep their order in `rows`, in either direction.
+// The order of the rows at `places` in `rows` by one column's text in
+// `collator`'s collation: the result's i-th element is the index in `places`
+// of the row that goes i-th. Rows with equal keys keep their order in
+// `places`, in either direction.
 //
-// Reads the rows only through `rows`, so the list that owns them may grow
+// Reads the rows only through `rows`, so the store that owns them may grow
 // meanwhile, and may run on any thread. Gives up early, with an empty
 // result, once `stop` is true.
-std::vector<std::uint32_t> SortOrder(std::span<const FileList::Row* const> rows, int column, bool descending,
-                                     const platform::Collator& collator, const std::atomic<bool>& stop);
+std::vector<std::uint32_t> SortOrder(const RowStore::Blocks& rows, std::span<const std::uint32_t> places,
+                                     int column, bool descending, const platform::Collator& collator,
+                                     const std::atomic<bool>& stop);
 
 } // namespace tunelode::list

@@ -15,11 +15,10 @@ namespace tunelode::list {
 // has called `done` or has been destroyed.
 class SortWorker {
 public:
-    // Starts at once on the rows at `places` in `storage` (every row of the
-    // list's storage, by place). `done` runs on the worker's thread once the
-    // order is ready, never after a stop.
-    SortWorker(std::vector<const FileList::Row*> storage, std::vector<std::uint32_t> places,
-               SortRequest request, const platform::Collator& collator, std::function<void()> done);
+    // Starts at once on the rows at `places` in `rows`. `done` runs on the
+    // worker's thread once the order is ready, never after a stop.
+    SortWorker(RowStore::Blocks rows, std::vector<std::uint32_t> places, SortRequest request,
+               const platform::Collator& collator, std::function<void()> done);
     // Stops the computation and waits for the thread.
     ~SortWorker();
     SortWorker(const SortWorker&) = delete;

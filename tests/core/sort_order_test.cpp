@@ -2,7 +2,6 @@
 // keyed by the collator, the keys compared byte by byte, equal keys in the
 // rows' order in either direction.
 #include "list/sort_order.h"
-#include "tests/fakes/queued_ui_thread.h"
 
 #include "text/folder_text.h"
 #include "text/utf8_text.h"
@@ -114,7 +113,8 @@ protected:
         folders_.push_back(nullptr); // a row without a folder
     }
 
-    // `count` rows: names and folders from the tables, sizes repeating.
+    // `count` rows: names and folders from the tables, sizes repeating; to
+    // sort, all but a few, in an order of their own with runs of places.
     void fill(std::size_t count, std::size_t foldersUsed)
     {
         std::mt19937 random(11);
@@ -122,17 +122,26 @@ protected:
             std::string name = kNames[random() % kNames.size()];
             if (random() % 3 == 0)
                 name += std::to_string(random() % 5000);
-            const std::size_t at = list_.addRow(name, name);
-            list_.setSizeText(at,
-                              std::to_string(random() % 30) + "." + std::to_string(random() % 10) + " Mb");
-            list_.setFolder(
+            const std::uint32_t at = store_.add(name, name, i);
+            store_.setSizeText(at,
+                               std::to_string(random() % 30) + "." + std::to_string(random() % 10) + " Mb");
+            store_.setFolder(
                 at, folders_[foldersUsed == folders_.size() ? i % foldersUsed : random() % foldersUsed]);
+            if (random() % 50 != 0)
+                places_.push_back(at);
         }
-        for (std::size_t i = 0; i < list_.rowCount(); ++i)
-            rows_.push_back(&list_.row(i));
+        for (std::size_t i = 0; i + 100 < places_.size(); i += 100)
+            std::rotate(places_.begin() + i, places_.begin() + i + random() % 100, places_.begin() + i + 100);
+        std::shuffle(places_.begin(), places_.begin() + places_.size() / 3, random);
     }
 
-    std::string cellText(const FileList::Row& row, int column) const
+    std::vector<std::uint32_t> order(int column, bool descending, const platform::Collator& collator,
+                                     const std::atomic<bool>& stop) const
+    {
+        return SortOrder(store_.blocks(), places_, column, descending, collator, stop);
+    }
+
+    std::string cellText(const Row& row, int column) const
     {
         switch (column) {
         case 0: return std::string(row.text());
@@ -144,9 +153,9 @@ protected:
     std::vector<std::uint32_t> expected(int column, bool descending, const platform::Collator& collator) const
     {
         std::vector<std::string> keys;
-        for (const FileList::Row* row : rows_)
-            keys.push_back(collator.sortKey(cellText(*row, column)));
-        std::vector<std::uint32_t> order(rows_.size());
+        for (const std::uint32_t place : places_)
+            keys.push_back(collator.sortKey(cellText(store_[place], column)));
+        std::vector<std::uint32_t> order(places_.size());
         for (std::uint32_t i = 0; i < order.size(); ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -157,9 +166,8 @@ protected:
 
     std::vector<platform::FolderRef> folders_;
     CodePointCollator plain_{false};
-    fakes::QueuedUiThread uiThread_;
-    FileList list_{plain_, uiThread_};
-    std::vector<const FileList::Row*> rows_;
+    RowStore store_;
+    std::vector<std::uint32_t> places_;
     const std::atomic<bool> never_{false};
 };
 
@@ -175,7 +183,7 @@ TEST_F(SortOrderTest, EveryColumnAndDirectionGivesThePlainOrder)
             for (const bool descending : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "column " << column << (descending ? " descending" : "")
                                                 << (collator->keysConcatenate() ? ", by folder parts" : ""));
-                EXPECT_EQ(SortOrder(rows_, column, descending, *collator, never_),
+                EXPECT_EQ(order(column, descending, *collator, never_),
                           expected(column, descending, *collator));
             }
         }
@@ -187,10 +195,10 @@ TEST_F(SortOrderTest, FewRowsAndFewFoldersOnOneThread)
     fill(500, 80);
     const CodePointCollator concatenating(true);
     for (const bool descending : {false, true}) {
-        EXPECT_EQ(SortOrder(rows_, 1, descending, concatenating, never_), expected(1, descending, plain_));
-        EXPECT_EQ(SortOrder(rows_, 0, descending, plain_, never_), expected(0, descending, plain_));
+        EXPECT_EQ(order(1, descending, concatenating, never_), expected(1, descending, plain_));
+        EXPECT_EQ(order(0, descending, plain_, never_), expected(0, descending, plain_));
     }
-    EXPECT_TRUE(SortOrder({}, 1, false, concatenating, never_).empty());
+    EXPECT_TRUE(SortOrder(store_.blocks(), {}, 1, false, concatenating, never_).empty());
 }
 
 TEST_F(SortOrderTest, GivesUpWhenStopped)
@@ -198,7 +206,7 @@ TEST_F(SortOrderTest, GivesUpWhenStopped)
     fill(30'000, folders_.size());
     const std::atomic<bool> stop{true};
     for (int column = 0; column < 3; ++column)
-        EXPECT_TRUE(SortOrder(rows_, column, false, plain_, stop).empty());
+        EXPECT_TRUE(order(column, false, plain_, stop).empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // sound server, whose null sink's monitor is recorded, and the recording is
 // checked for the tone each file holds, and for silence after Stop.
 #include "actions/play_file.h"
-#include "list/file_list.h"
+#include "list/row_store.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
 #include "tests/media/audio_fixtures.h"
@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
 // row, then Stop; and the close box of a second window.
 class WindowHeard : public Hearing {
 protected:
-    list::FileList::Row row(const std::string& name)
+    list::Row row(const std::string& name)
     {
-        list::FileList::Row row(name, name);
-        row.folder = platform::Folder::root('c', folder_.root() + "/");
-        return row;
+        const std::uint32_t place = rows_.add(name, name, 0);
+        rows_.setFolder(place, platform::Folder::root('c', folder_.root() + "/"));
+        return rows_[place];
     }
     static QWidget* widgetOf(actions::PlayFile& player)
     {
@@ -124,6 +124,7 @@ protected:
     }
 
     qt::QtWindowFactory windows_{ProgramFiles()};
+    list::RowStore rows_;
 };
 
 TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
@@ -132,7 +133,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
     // 330 Hz again means playback went back to the beginning.
     ASSERT_TRUE(WriteWavTones(folder_.path("first.wav"), {{1000, 330}, {9000, 440}}));
     ASSERT_TRUE(WriteWavTone(folder_.path("second.wav"), 10000, 660));
-    const list::FileList::Row first = row("first.wav"), second = row("second.wav");
+    const list::Row first = row("first.wav"), second = row("second.wav");
 
     actions::PlayFile player(windows_, first.fullPath());
     player.show();
@@ -156,7 +157,7 @@ TEST_F(WindowHeard, ReplayStartsOverAnotherRowSwitchesAndStopSilences)
 TEST_F(WindowHeard, CloseBoxSilences)
 {
     ASSERT_TRUE(WriteWav(folder_.path("song.wav"), 10000));
-    const list::FileList::Row song = row("song.wav");
+    const list::Row song = row("song.wav");
     actions::PlayFile player(windows_, song.fullPath());
     player.show();
     player.play(std::string(song.text()), folder_.location(std::string(song.text())));

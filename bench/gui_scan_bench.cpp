@@ -8,7 +8,7 @@
 // list sorted by Path, then a click on each header; it gives the longest
 // pause of the event loop during the walk and after it (the end of the scan
 // and the re-sort), each header click's pause, and the program's peak memory
-// per row.
+// per row after the scan and over the whole session.
 //
 // Usage: gui_scan_bench [tree options, see bench_support.h] [--session]
 
@@ -202,6 +202,9 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
                     "running %.1f ms)\n",
                     names[column - 1], click, watch.afterWalk.wall, watch.afterWalk.busy);
     }
+    std::printf(
+        "peak memory (VmHWM) of the whole session, with the header clicks' sorts: %.0f bytes per row\n",
+        static_cast<double>(bench::StatusKiB("VmHWM:")) * 1024.0 / static_cast<double>(rows));
     return 0;
 }
 

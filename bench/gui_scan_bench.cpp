@@ -27,13 +27,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QElapsedTimer>
-#include <QHeaderView>
-#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>

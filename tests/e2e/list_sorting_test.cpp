@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTreeView>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         QTRY_COMPARE(h.shownRows(), 3);
         shownBefore = names();
     }
-    QHeaderView* header() { return static_cast<QTreeView*>(h.listView())->header(); }
+    QHeaderView* header() { return qobject_cast<QTableView*>(h.listView())->horizontalHeader(); }
     // A click on the header, whose sort then waits, complete, to be shown.
     void clickHeaderAndHoldTheSort(int section)
     {

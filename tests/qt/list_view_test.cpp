@@ -1,5 +1,5 @@
 // The report list over the application's model, through the real widgets.
-#include "platform/qt/list_tree_view.h"
+#include "platform/qt/list_table_view.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/twips.h"
 #include "tests/qt/list_model_stand_in.h"
@@ -19,7 +19,7 @@ protected:
     {
         window_.listView("List").setModel(model_);
         standin::ShowActive(window_);
-        view_ = Child<qt::ListTreeView>(window_, "List");
+        view_ = Child<qt::ListTableView>(window_, "List");
         ASSERT_NE(view_, nullptr);
     }
 
@@ -42,7 +42,7 @@ protected:
 
     standin::ListModelStandIn model_; // outlives the window, as the application's list does
     qt::QtWindow window_{standin::ListWindow(), standin::NoFiles()};
-    qt::ListTreeView* view_ = nullptr;
+    qt::ListTableView* view_ = nullptr;
 };
 
 // Which way the header's sort arrow points, read from what it draws: the
@@ -84,7 +84,7 @@ TEST_F(ListViewTest, RowsAppendedWithAPumpAfterEachReachTheViewInFewBatches)
 TEST_F(ListViewTest, ColumnsTakeTheLayoutWidthsAndTheListItsSize)
 {
     const qt::Twips twips;
-    QHeaderView* header = view_->header();
+    QHeaderView* header = view_->horizontalHeader();
     EXPECT_EQ(header->sectionSize(0), twips.toPixelsX(6000));
     EXPECT_EQ(header->sectionSize(1), twips.toPixelsX(7000));
     EXPECT_EQ(header->sectionSize(2), twips.toPixelsX(1440));
@@ -107,7 +107,7 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
         if (column == 2)
             model_.sortBy(1, true);
     });
-    QHeaderView* header = view_->header();
+    QHeaderView* header = view_->horizontalHeader();
     auto clickHeader = [&](int section) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));

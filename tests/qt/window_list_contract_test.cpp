@@ -1,5 +1,5 @@
 // The windows-and-lists contract on the Qt realisation, on the offscreen platform.
-#include "platform/qt/list_tree_view.h"
+#include "platform/qt/list_table_view.h"
 #include "platform/qt/qt_window_factory.h"
 #include "tests/contract/window_list_contract.h"
 #include "tests/qt/qt_test_support.h"
@@ -23,9 +23,9 @@ QWidget* Control(platform::Window& window, const std::string& name)
 
 QWidget& TopLevel(platform::Window& window) { return *dynamic_cast<qt::QtWindow&>(window).widget(); }
 
-qt::ListTreeView& List(platform::Window& window, const std::string& name)
+qt::ListTableView& List(platform::Window& window, const std::string& name)
 {
-    return *qobject_cast<qt::ListTreeView*>(Control(window, name));
+    return *qobject_cast<qt::ListTableView*>(Control(window, name));
 }
 
 Qt::MouseButton QtButton(int button)
@@ -38,7 +38,7 @@ Qt::MouseButton QtButton(int button)
 }
 
 // The middle of a row's first cell, laid out below the first row.
-QPoint RowPoint(qt::ListTreeView& view, std::size_t row)
+QPoint RowPoint(qt::ListTableView& view, std::size_t row)
 {
     const QRect first = view.visualRect(view.model()->index(0, 0));
     return first.center() + QPoint(0, static_cast<int>(row) * first.height());
@@ -75,14 +75,14 @@ contract::WindowProbe Probe(qt::QtWindowFactory& windows)
         },
         .click =
             [](platform::Window& window, const std::string& name, int button, std::size_t row) {
-                qt::ListTreeView& view = List(window, name);
+                qt::ListTableView& view = List(window, name);
                 QTest::mouseClick(view.viewport(), QtButton(button), {}, RowPoint(view, row));
             },
         // Through the window, as the platform delivers it: Qt makes the
         // double click from two presses in time.
         .doubleClick =
             [](platform::Window& window, const std::string& name, int button, std::size_t row) {
-                qt::ListTreeView& view = List(window, name);
+                qt::ListTableView& view = List(window, name);
                 const QPoint at = view.viewport()->mapTo(&TopLevel(window), RowPoint(view, row));
                 QTest::mouseDClick(TopLevel(window).windowHandle(), QtButton(button), {}, at);
             },

@@ -2,7 +2,7 @@
 
 namespace tunelode::qt {
 
-QtListView::QtListView(ListTreeView* view, const Twips& twips) : view_(view), twips_(twips) {}
+QtListView::QtListView(ListTableView* view, const Twips& twips) : view_(view), twips_(twips) {}
 
 void QtListView::setModel(platform::ListViewModel& model)
 {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/list_view.h"
-#include "platform/qt/list_tree_view.h"
+#include "platform/qt/list_table_view.h"
 #include "platform/qt/twips.h"
 
 #include <QPointer>
 
 namespace tunelode::qt {
 
-// The platform list view over a ListTreeView; inert once the widget is gone.
+// The platform list view over a ListTableView; inert once the widget is gone.
 class QtListView : public platform::ListView {
 public:
-    QtListView(ListTreeView* view, const Twips& twips);
+    QtListView(ListTableView* view, const Twips& twips);
 
     void setModel(platform::ListViewModel& model) override;
     void setSize(int widthTwips, int heightTwips) override;
@@ -23,7 +23,7 @@ public:
     void detachModel();
 
 private:
-    QPointer<ListTreeView> view_;
+    QPointer<ListTableView> view_;
     Twips twips_;
 };
 

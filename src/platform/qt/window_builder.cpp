@@ -1,6 +1,6 @@
 #include "platform/qt/label_fit.h"
 #include "platform/qt/line_widget.h"
-#include "platform/qt/list_tree_view.h"
+#include "platform/qt/list_table_view.h"
 #include "platform/qt/qt_media_player.h"
 #include "platform/qt/top_level_widget.h"
 #include "platform/qt/twips.h"
@@ -83,7 +83,7 @@ QWidget* BuildControl(const ControlLayout& control, TopLevelWidget& window, cons
         return box;
     }
     case ControlKind::ListView: {
-        auto* view = new ListTreeView(control.columns, twips, &window);
+        auto* view = new ListTableView(control.columns, twips, &window);
         controls.listViews[control.name] = std::make_unique<QtListView>(view, twips);
         return view;
     }

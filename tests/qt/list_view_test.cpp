@@ -7,6 +7,8 @@
 #include "tests/qt/window_layouts.h"
 
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
 
 using namespace tunelode;
 using standin::Child;
@@ -107,6 +109,7 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
         if (column == 2)
             model_.sortBy(1, true);
     });
+    model_.selectFromApplication(1);
     QHeaderView* header = view_->horizontalHeader();
     auto clickHeader = [&](int section) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -121,6 +124,9 @@ TEST_F(ListViewTest, HeaderClicksReportTheIndexFromOneAndTheIndicatorFollowsTheM
     const Qt::SortOrder shown = header->sortIndicatorOrder();
     clickHeader(1); // the handler leaves the model alone this time
     EXPECT_EQ(header->sortIndicatorOrder(), shown);
+    // A header press selects no column and leaves the selected row.
+    EXPECT_EQ(model_.selectionsFromView(), 0);
+    EXPECT_EQ(view_->selectionModel()->selectedRows().value(0).row(), 1);
 
     // The arrow as drawn, on the first column, whose arrow lies within the list's width.
     model_.sortBy(0, true);
@@ -181,6 +187,107 @@ TEST_F(ListViewTest, KeysReportWindowsCodesAndKeepTheirListHandling)
     // The modifier keys report their own presses, as on Windows.
     EXPECT_EQ(codes, (std::vector<int>{16, 46, 17, 46, 46, 40}));
     EXPECT_EQ(model_.selectedPosition(), std::optional<std::size_t>(1));
+}
+
+TEST_F(ListViewTest, NavigationKeysMoveAsInAReportList)
+{
+    for (int i = 0; i < 100; ++i)
+        model_.append({std::string(i % 2 ? "a" : "b") + std::to_string(i), "C:", "1 Mb"});
+    showPending();
+    // A viewport half a row over whole rows: where a page up is measured from shows.
+    const int rowHeight = view_->rowHeight(0);
+    const int overPage = view_->viewport()->height() % rowHeight;
+    view_->resize(view_->width(), view_->height() + (rowHeight / 2 - overPage + rowHeight) % rowHeight);
+    const int page = view_->viewport()->height() / rowHeight; // whole rows in view
+    ASSERT_NE(view_->viewport()->height() % rowHeight, 0);
+    auto pressFrom = [&](int row, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        view_->setCurrentIndex(view_->model()->index(row, 0));
+        view_->scrollTo(view_->currentIndex(), QAbstractItemView::PositionAtTop);
+        QTest::keyClick(view_, key, modifiers);
+        return model_.selectedPosition().value_or(-1);
+    };
+    struct Case {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::size_t to;
+    };
+    const Case cases[] = {
+        {50, Qt::Key_Home, {}, 0},
+        {50, Qt::Key_End, {}, 99},
+        {3, Qt::Key_Home, Qt::ControlModifier, 0},
+        {10, Qt::Key_Down, {}, 11},
+        {10, Qt::Key_PageDown, {}, 10u + page},
+        {50, Qt::Key_PageUp, {}, 50u - page - 1}, // the row one page above the current row's top
+        {5, Qt::Key_PageUp, {}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pressFrom(c.from, c.key, c.modifiers), c.to) << c.from << " key " << c.key;
+
+    // Left and Right scroll the columns; the row and the cell stay.
+    QScrollBar* columns = view_->horizontalScrollBar();
+    ASSERT_GT(columns->maximum(), columns->singleStep());
+    pressFrom(20, Qt::Key_Right);
+    EXPECT_EQ(columns->value(), columns->singleStep());
+    EXPECT_EQ(view_->currentIndex(), view_->model()->index(20, 0));
+    QTest::keyClick(view_, Qt::Key_Left);
+    EXPECT_EQ(columns->value(), 0);
+    EXPECT_EQ(model_.selectedPosition(), std::optional<std::size_t>(20));
+
+    // The same letter again goes on to the next row starting with it, round to the first.
+    view_->setCurrentIndex(view_->model()->index(95, 0));
+    QTest::keyClicks(view_, "aaa");
+    EXPECT_EQ(model_.selectedPosition(), std::optional<std::size_t>(1));
+
+    // Tab leaves the list for the window's next control.
+    QPushButton next(window_.widget());
+    next.show();
+    QWidget::setTabOrder(view_, &next);
+    view_->setFocus();
+    QTest::keyClick(view_, Qt::Key_Tab);
+    EXPECT_TRUE(next.hasFocus());
+}
+
+TEST_F(ListViewTest, RowsAreOneLineOfTheListsFontHighAndTheHeaderTakesItsFont)
+{
+    appendRows(3);
+    showPending();
+    // The window's fonts are given before it is shown, to a list that has its model.
+    QWidget window;
+    qt::ListTableView unshown(standin::ListWindow().controls[0].columns, qt::Twips(), &window);
+    for (int points : {8, 14}) {
+        QFont font = view_->font();
+        font.setPointSize(points);
+        view_->setFont(font);
+        unshown.setFont(font);
+        const int line = QFontMetrics(font).height();
+        const int rowHeight = view_->visualRect(view_->model()->index(2, 0)).height();
+        EXPECT_GE(rowHeight, line) << points;
+        EXPECT_LT(rowHeight, line + line / 2) << points;
+        EXPECT_EQ(unshown.horizontalHeader()->font().pointSize(), points);
+    }
+}
+
+// The focus frame spans the current row, as it did in a report list, not one cell.
+TEST_F(ListViewTest, TheFocusFrameSpansTheWholeCurrentRow)
+{
+    appendRows(3);
+    showPending();
+    view_->setFocus();
+    view_->selectionModel()->setCurrentIndex(view_->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    const QImage focused = view_->viewport()->grab().toImage();
+    view_->clearFocus();
+    const QImage unfocused = view_->viewport()->grab().toImage();
+    const QRect row = view_->visualRect(view_->model()->index(1, 0));
+    QHeaderView* header = view_->horizontalHeader();
+    for (int column = 0; column < 3; ++column) {
+        const int left = header->sectionViewportPosition(column);
+        const int right = std::min(left + header->sectionSize(column), focused.width());
+        int differing = 0;
+        for (int x = left; x < right; ++x)
+            differing += focused.pixel(x, row.top()) != unfocused.pixel(x, row.top());
+        EXPECT_GT(differing, (right - left) / 2) << "column " << column;
+    }
 }
 
 TEST_F(ListViewTest, TheViewFollowsTheModelWithoutPushingSelectionsBack)

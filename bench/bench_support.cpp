@@ -91,12 +91,17 @@ Options ParseOptions(int argc, char** argv)
 
 void EnsureTree(const Options& options)
 {
-    if (!std::filesystem::exists(options.root)) {
-        std::printf("making the tree in %s ...\n", options.root.c_str());
-        std::fflush(stdout);
-        const TreeCounts counts = MakeTree(options.root, options.shape);
-        std::printf("%zu folders, %zu files, %zu mp3\n", counts.folders, counts.files, counts.mp3Files);
-    }
+    if (std::filesystem::exists(options.root))
+        return;
+    // Made aside and renamed when complete: a run stopped halfway leaves no
+    // smaller tree for the next run to take as the whole one.
+    const std::string partial = options.root + ".partial";
+    std::filesystem::remove_all(partial);
+    std::printf("making the tree in %s ...\n", options.root.c_str());
+    std::fflush(stdout);
+    const TreeCounts counts = MakeTree(partial, options.shape);
+    std::filesystem::rename(partial, options.root);
+    std::printf("%zu folders, %zu files, %zu mp3\n", counts.folders, counts.files, counts.mp3Files);
 }
 
 void DropCaches()

@@ -1,5 +1,6 @@
-// Times the whole first scan in the real program on the offscreen platform
-// (real windows, real list, real event pump) against
+// Times the first scan in the real program on the offscreen platform (real
+// windows, real list, real event pump), from the press of Scan! until the
+// list shows every row, against
 //   find ROOT -xdev -type f -iname '*.mp3' -printf '%s\n'
 // on the same generated tree, in one run; then a scan of every file of the
 // tree (pattern "*") into a sorted list against one into an unsorted list.
@@ -69,16 +70,20 @@ struct Program {
     {
     }
 
-    // Start-up with the pattern typed and Scan! pressed at once.
-    void firstScan(const QString& pattern)
+    // Start-up with the pattern typed and Scan! pressed at once: the
+    // milliseconds from the press until every row is shown.
+    double firstScan(const QString& pattern)
     {
-        QTimer::singleShot(0, [pattern] {
+        QElapsedTimer sincePress;
+        QTimer::singleShot(0, [pattern, &sincePress] {
             QWidget* dialog = QApplication::activeModalWidget();
             dialog->findChild<QComboBox*>(QStringLiteral("Pattern"))->setCurrentText(pattern);
+            sincePress.start();
             dialog->findChild<QPushButton*>(QStringLiteral("cmdScan"))->click();
         });
         main.start();
         waitUntilShown();
+        return static_cast<double>(sincePress.nsecsElapsed()) / 1e6;
     }
     // Done when the view shows every row, in the order of every sort asked for.
     void waitUntilShown()
@@ -171,7 +176,7 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
     program.main.ListView1_ColumnClick(2); // sorted by Path before the rows arrive
     PauseWatch watch(program.main.list(), files);
     QTimer::singleShot(0, [&] { watch.start(); });
-    const double scan = bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); });
+    const double scan = program.firstScan(QStringLiteral("*"));
     WaitMilliseconds(500);
     watch.timer.stop();
     const std::size_t rows = program.main.list().rowCount();
@@ -238,20 +243,20 @@ int main(int argc, char** argv)
         {
             Program program(toolkit, root);
             prepare();
-            scanTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*.mp3")); }));
+            scanTimes.push_back(program.firstScan(QStringLiteral("*.mp3")));
             rows = program.main.list().rowCount();
         }
         if (options.cold)
             continue; // the sorted and unsorted scans are compared warm
         {
             Program program(toolkit, root);
-            unsortedTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); }));
+            unsortedTimes.push_back(program.firstScan(QStringLiteral("*")));
             allRows = program.main.list().rowCount();
         }
         {
             Program program(toolkit, root);
             program.main.ListView1_ColumnClick(1); // sorting on before the rows arrive
-            sortedTimes.push_back(bench::Milliseconds([&] { program.firstScan(QStringLiteral("*")); }));
+            sortedTimes.push_back(program.firstScan(QStringLiteral("*")));
         }
     }
     const double findMedian = bench::Median(findTimes), scanMedian = bench::Median(scanTimes);

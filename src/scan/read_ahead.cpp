@@ -24,7 +24,8 @@ struct ReadAhead::Matcher {
 ReadAhead::ReadAhead(platform::FileSystemService& fileSystem, platform::DriveEntry drive,
                      std::unique_ptr<platform::OpenFolder> root, std::string patternText, unsigned workers)
     : fileSystem_(fileSystem), drive_(std::move(drive)), patternText_(std::move(patternText)),
-      maxKeptOpen_(fileSystem.maxKeptFolders()), ownMatcher_(std::make_unique<Matcher>())
+      maxKeptOpen_(fileSystem.maxKeptFolders()), ownMatcher_(std::make_unique<Matcher>()),
+      workerCount_(workers)
 {
     Node& node = order_.emplace_back();
     node.open = std::move(root);
@@ -73,12 +74,15 @@ std::unique_ptr<FolderListing> ReadAhead::next()
     }
     Node& front = order_.front();
     std::unique_ptr<FolderListing> listing = std::move(front.listing);
+    const bool wasFull = !roomAhead();
     aheadBytes_ -= front.bytes;
     if (front.counted)
         --aheadFolders_;
     order_.pop_front();
+    const bool roomMade = wasFull && roomAhead();
     lock.unlock();
-    workReady_.notify_one(); // room ahead for one more folder
+    if (roomMade) // else no worker waits for room
+        workReady_.notify_one();
     return listing;
 }
 
@@ -198,10 +202,11 @@ void ReadAhead::finish(Position at, std::shared_ptr<platform::OpenFolder> kept)
     at->subfolders = {};
     at->state = State::Done;
     aheadBytes_ += at->bytes;
-    listingReady_.notify_one(); // only the walk waits for listings
-    if (newWork > 1)
-        workReady_.notify_all();
-    else if (newWork == 1)
+    if (at == order_.begin()) // the walk waits for the first folder only
+        listingReady_.notify_one();
+    // One worker woken for each new folder: waking more only has them
+    // contend for the lock and find no work.
+    for (std::size_t i = 0; i < newWork && i < workerCount_; ++i)
         workReady_.notify_one();
 }
 

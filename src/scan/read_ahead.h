@@ -90,6 +90,7 @@ private:
     std::atomic<std::size_t> keptOpen_{0};
     std::size_t maxKeptOpen_ = 0;
     std::unique_ptr<Matcher> ownMatcher_; // the walking thread's
+    const std::size_t workerCount_;       // known before the workers start, unlike workers_.size()
     std::vector<std::thread> workers_;
 };
 

@@ -9,6 +9,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 class Label {
 public:
     virtual ~Label() = default;

@@ -20,7 +20,8 @@ struct DriveEntry {
 
 // The machine's drives as a drive list shows them. Every entry text begins
 // with the drive letter and a colon ("c: [/]"); those two characters name
-// the drive.
+// the drive. Used on the user-interface thread only; a DriveEntry is a plain
+// value that any thread may read.
 class DriveCatalog {
 public:
     virtual ~DriveCatalog() = default;

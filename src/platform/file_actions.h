@@ -7,6 +7,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // File attribute bits, with their Windows values. An attribute set is a plain
 // number compared whole, so the names are scoped by a struct rather than by an
 // enum class.

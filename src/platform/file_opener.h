@@ -4,6 +4,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // Opening a listed file to read it. The file is reached as FileActions
 // reaches it, from its drive's root through real folders only, and only a
 // regular file of that drive is opened. Opening never waits: a named pipe,

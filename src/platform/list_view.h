@@ -7,6 +7,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // Told by a model when its rows change, so a view can follow.
 class ListViewObserver {
 public:

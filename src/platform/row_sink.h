@@ -8,6 +8,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // What the scan engine needs of the main window's list.
 class RowSink {
 public:

@@ -4,6 +4,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // The per-user settings store. Both calls return in a bounded time whatever
 // the store holds (a stale lock, a huge or odd file, a refused write).
 class SettingsStore {

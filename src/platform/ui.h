@@ -8,6 +8,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 class WindowFactory {
 public:
     virtual ~WindowFactory() = default;

@@ -8,6 +8,8 @@
 
 namespace tunelode::platform {
 
+// Threads: everything declared here is used on the user-interface thread only.
+
 // A top-level window built from a WindowLayout. Controls are found by their
 // layout name; asking for a name the layout lacks is a programming error.
 // After close() the window is gone from the screen and its controls are

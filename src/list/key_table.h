@@ -29,6 +29,15 @@ public:
         return {blocks_[place.block].get() + place.offset, place.length};
     }
 
+    // Asks for where key i lies, and its bytes, to be read into the cache:
+    // for reading keys in an order of their own.
+    void prefetchPlace(std::size_t i) const { __builtin_prefetch(&places_[i]); }
+    void prefetchKey(std::size_t i) const
+    {
+        const Place& place = places_[i];
+        __builtin_prefetch(blocks_[place.block].get() + place.offset);
+    }
+
 private:
     struct Place {
         std::uint32_t block = 0;

@@ -1,6 +1,7 @@
 #include "list/sort_order.h"
 
 #include "list/folder_order.h"
+#include "list/key_order.h"
 #include "list/key_table.h"
 #include "text/folder_text.h"
 
@@ -12,92 +13,6 @@
 namespace tunelode::list {
 
 namespace {
-
-// What a sort compares first for one item: 16 bytes of its key from where
-// all keys first differ (most comparisons end there), in two numbers.
-struct SortEntry {
-    std::uint64_t head[2];
-    std::uint32_t item;
-};
-
-std::uint64_t KeyBytes(std::string_view key, std::size_t from)
-{
-    std::uint64_t bytes = 0;
-    for (std::size_t i = from; i < from + 8; ++i)
-        bytes = bytes << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return bytes;
-}
-
-// The order of the items whose keys `keys` holds; equal keys keep the items'
-// order. Empty when stopped.
-std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, const std::atomic<bool>& stop)
-{
-    const std::size_t count = keys.size();
-    // The bytes every key begins with decide nothing (names in numbered
-    // series share their beginnings).
-    std::size_t common = count == 0 ? 0 : keys[0].size();
-    for (std::size_t i = 1; i < count && common > 0; ++i)
-        common =
-            std::min(common, static_cast<std::size_t>(std::mismatch(keys[0].begin(), keys[0].begin() + common,
-                                                                    keys[i].begin(), keys[i].end())
-                                                          .first -
-                                                      keys[0].begin()));
-    const std::size_t rest = common + 16;
-    const auto before = [&](const SortEntry& a, const SortEntry& b) {
-        for (int part = 0; part < 2; ++part) {
-            if (a.head[part] != b.head[part])
-                return descending ? b.head[part] < a.head[part] : a.head[part] < b.head[part];
-        }
-        const std::string_view x = keys[a.item], y = keys[b.item];
-        const int order = x.size() > rest || y.size() > rest
-                              ? x.substr(std::min(rest, x.size())).compare(y.substr(std::min(rest, y.size())))
-                              : 0;
-        if (order != 0)
-            return descending ? order > 0 : order < 0;
-        return a.item < b.item;
-    };
-
-    // First the items go to buckets by the two bytes after the shared
-    // beginning, in one counting pass; then each bucket is sorted on its
-    // own, small enough to stay in the cache, with no merge after.
-    constexpr std::size_t kBuckets = 1 << 16;
-    const auto bucketOf = [&](std::size_t item) {
-        const auto bucket = static_cast<std::size_t>(KeyBytes(keys[item], common) >> 48);
-        return descending ? kBuckets - 1 - bucket : bucket;
-    };
-    std::vector<std::uint32_t> start(kBuckets + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        ++start[bucketOf(i) + 1];
-    for (std::size_t b = 1; b <= kBuckets; ++b)
-        start[b] += start[b - 1];
-    std::vector<std::uint32_t> order(count);
-    {
-        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < count; ++i)
-            order[next[bucketOf(i)]++] = static_cast<std::uint32_t>(i);
-    }
-    // Each slice of the items sorts the buckets that begin in it.
-    InSlices(count, [&](std::size_t, std::size_t begin, std::size_t end) {
-        std::vector<SortEntry> entries;
-        auto bucket =
-            static_cast<std::size_t>(std::lower_bound(start.begin(), start.end() - 1, begin) - start.begin());
-        for (; bucket < kBuckets && start[bucket] < end && !stop.load(std::memory_order_relaxed); ++bucket) {
-            const std::size_t first = start[bucket], last = start[bucket + 1];
-            if (last - first < 2)
-                continue;
-            entries.clear();
-            for (std::size_t i = first; i < last; ++i)
-                entries.push_back(
-                    {{KeyBytes(keys[order[i]], common), KeyBytes(keys[order[i]], common + 8)}, order[i]});
-            std::sort(entries.begin(), entries.end(), before);
-            for (std::size_t i = first; i < last; ++i)
-                order[i] = entries[i - first].item;
-        }
-    });
-    if (stop)
-        return {};
-    return order;
-}
 
 // The rows to sort, by index.
 struct RowsToSort {

@@ -8,8 +8,10 @@
 // With --session, one session instead: a first scan of every file into a
 // list sorted by Path, then a click on each header; it gives the longest
 // pause of the event loop during the walk and after it (the end of the scan
-// and the re-sort), each header click's pause, and the program's peak memory
-// per row after the scan and over the whole session.
+// and the re-sort), each header click's pause, the pause of a delete in the
+// sorted list (a file the session adds to the tree's root and deletes again,
+// answering Yes), and the program's peak memory per row after the scan and
+// over the whole session.
 //
 // Usage: gui_scan_bench [tree options, see bench_support.h] [--session]
 
@@ -29,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,6 +40,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -168,8 +175,36 @@ void WaitMilliseconds(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The row of a listed file name, found by its text.
+std::optional<std::size_t> PositionOf(const list::FileList& list, std::string_view name)
+{
+    for (std::size_t position = 0; position < list.rowCount(); ++position)
+        if (list.row(position).text() == name)
+            return position;
+    return std::nullopt;
+}
+
+// Selects the row and deletes it as the Delete key does, answering Yes.
+// False when the row is still there afterwards.
+bool DeleteRow(app::Main& main, std::size_t position)
+{
+    const std::size_t before = main.list().rowCount();
+    main.list().select(position);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    answer.start(5);
+    main.ListView1_KeyDown(platform::KeyCode::Delete);
+    return main.list().rowCount() == before - 1;
+}
+
 int Session(qt::QtPlatform& toolkit, const std::string& root)
 {
+    const std::string deleteName = "Deleted by the session.mp3";
+    const std::string deletePath = root + "/" + deleteName;
+    std::ofstream(deletePath) << "not a sound";
     const std::size_t files = bench::RunFind(root, true); // also warms the page cache
     const long residentBefore = bench::StatusKiB("VmRSS:");
     Program program(toolkit, root);
@@ -204,6 +239,20 @@ int Session(qt::QtPlatform& toolkit, const std::string& root)
                     "running %.1f ms)\n",
                     names[column - 1], click, watch.afterWalk.wall, watch.afterWalk.busy);
     }
+    const std::optional<std::size_t> deleted = PositionOf(program.main.list(), deleteName);
+    watch.afterWalk = {};
+    watch.start();
+    const bool gone = deleted && DeleteRow(program.main, *deleted);
+    WaitMilliseconds(300);
+    watch.timer.stop();
+    std::remove(deletePath.c_str()); // when the delete failed
+    if (!gone) {
+        std::printf("the delete in the sorted list did not remove the row\n");
+        return 1;
+    }
+    std::printf("delete in the list sorted by Size(Mb): longest event-loop pause %.1f ms (the thread running "
+                "%.1f ms)\n",
+                watch.afterWalk.wall, watch.afterWalk.busy);
     std::printf(
         "peak memory (VmHWM) of the whole session, with the header clicks' sorts: %.0f bytes per row\n",
         static_cast<double>(bench::StatusKiB("VmHWM:")) * 1024.0 / static_cast<double>(rows));

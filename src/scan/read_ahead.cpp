@@ -74,15 +74,16 @@ std::unique_ptr<FolderListing> ReadAhead::next()
     }
     Node& front = order_.front();
     std::unique_ptr<FolderListing> listing = std::move(front.listing);
-    const bool wasFull = !roomAhead();
     aheadBytes_ -= front.bytes;
     if (front.counted)
         --aheadFolders_;
     order_.pop_front();
-    const bool roomMade = wasFull && roomAhead();
+    const bool resume = full_ && belowResumeMark();
+    if (resume)
+        full_ = false;
     lock.unlock();
-    if (roomMade) // else no worker waits for room
-        workReady_.notify_one();
+    if (resume)
+        workReady_.notify_all();
     return listing;
 }
 
@@ -100,8 +101,12 @@ void ReadAhead::work()
         workReady_.wait(lock, [&] {
             if (stopping_)
                 return true;
-            if (!roomAhead())
+            if (full_)
                 return false;
+            if (!roomAhead()) {
+                full_ = true;
+                return false;
+            }
             at = firstPending();
             return at != order_.end();
         });
@@ -128,6 +133,11 @@ ReadAhead::Position ReadAhead::firstPending()
 }
 
 bool ReadAhead::roomAhead() const { return aheadBytes_ < kAheadBytes && aheadFolders_ < kAheadFolders; }
+
+bool ReadAhead::belowResumeMark() const
+{
+    return aheadBytes_ <= kAheadBytes / 4 * 3 && aheadFolders_ <= kAheadFolders / 4 * 3;
+}
 
 // Runs without the lock: a node being read belongs to its reader alone.
 std::shared_ptr<platform::OpenFolder> ReadAhead::read(Node& node, Matcher& matcher,

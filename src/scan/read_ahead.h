@@ -73,6 +73,7 @@ private:
     void work();
     Position firstPending();
     bool roomAhead() const;
+    bool belowResumeMark() const;
     // Reads the folder of `node`; returns it when kept open for its subfolders.
     std::shared_ptr<platform::OpenFolder> read(Node& node, Matcher& matcher, const std::string& patternText);
     void finish(Position at, std::shared_ptr<platform::OpenFolder> kept);
@@ -85,6 +86,10 @@ private:
     std::list<Node> order_; // from the walk's next folder on, in the walk's order
     std::size_t aheadBytes_ = 0;
     std::size_t aheadFolders_ = 0;
+    // Set when the workers reached the bound: they wait until the walk has
+    // taken a quarter of what is held ahead, then all go on at once, rather
+    // than one waking for each folder taken.
+    bool full_ = false;
     std::string patternText_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::size_t> keptOpen_{0};

@@ -5,10 +5,9 @@
 #include "list/key_table.h"
 #include "text/folder_text.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace tunelode::list {
 

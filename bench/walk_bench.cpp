@@ -30,7 +30,7 @@ using bench::Milliseconds;
 class NullSink : public platform::RowSink {
 public:
     std::size_t rowCount() const override { return rows; }
-    std::size_t addRow(std::string, std::string) override { return rows++; }
+    std::size_t addRow(std::string, std::string, std::uint64_t) override { return rows++; }
     void setSizeText(std::size_t, std::string) override {}
     void setFolder(std::size_t, platform::FolderRef) override {}
     std::size_t rows = 0;

@@ -52,6 +52,8 @@ private:
     scan::ScanEngine engine_; // the rescan's own engine state
     scan::ScanActivity activity_;
     std::unique_ptr<actions::PlayFile> player_;
+    // What work on other threads hands back reaches the window only while this lives.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 } // namespace tunelode::app

@@ -14,9 +14,9 @@ FileList::~FileList()
     sortRunning_.reset(); // before any row goes
 }
 
-std::size_t FileList::addRow(std::string text, std::string nativeName)
+std::size_t FileList::addRow(std::string text, std::string nativeName, std::uint64_t fileId)
 {
-    shown_.push_back(rows_.add(text, nativeName, nextKey_++));
+    shown_.push_back(rows_.add(text, nativeName, nextKey_++, fileId));
     if (observer_)
         observer_->rowsAppended();
     return shown_.size() - 1;
@@ -26,8 +26,8 @@ platform::FileLocation FileList::location(const Row& row) const
 {
     const std::string path = row.nativePath();
     if (drive_.root.empty() || !path.starts_with(drive_.root))
-        return {drive_, {}}; // leads nowhere: acting on it fails
-    return {drive_, path.substr(drive_.root.size())};
+        return {drive_, {}, row.fileId}; // leads nowhere: acting on it fails
+    return {drive_, path.substr(drive_.root.size()), row.fileId};
 }
 
 void FileList::setSizeText(std::size_t position, std::string text)
@@ -73,6 +73,17 @@ void FileList::select(std::optional<std::size_t> position)
         observer_->selectionChanged();
 }
 
+std::optional<std::size_t> FileList::positionOf(RowId id) const
+{
+    if (id.emptied != clears_)
+        return std::nullopt;
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        if (rows_[shown_[position]].key == id.key)
+            return position;
+    }
+    return std::nullopt;
+}
+
 void FileList::removeAt(std::size_t position)
 {
     const std::uint32_t place = shown_.at(position);
@@ -110,6 +121,7 @@ void FileList::clear()
     folderTexts_ = {}; // their folders may be gone
     shown_ = {};
     nextKey_ = 0;
+    ++clears_;
     selected_.reset();
     notifyReset();
 }

@@ -44,7 +44,7 @@ public:
     // The new row's key is the number of rows added since the list was last
     // emptied: the row count, unless rows were removed since, and never one
     // the list still holds.
-    std::size_t addRow(std::string text, std::string nativeName) override;
+    std::size_t addRow(std::string text, std::string nativeName, std::uint64_t fileId) override;
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 
@@ -59,6 +59,15 @@ public:
     const Row& row(std::size_t position) const { return rows_[shown_.at(position)]; }
     const Row* selectedRow() const { return selected_ ? &row(*selected_) : nullptr; }
     std::string keyText(std::size_t position) const { return "k" + std::to_string(row(position).key); }
+
+    // A row as long as the list holds it, wherever sorts move it; never the
+    // same for another row, even after the list was emptied.
+    struct RowId {
+        std::uint64_t emptied = 0; // how often the list had been emptied
+        std::uint64_t key = 0;
+    };
+    RowId idAt(std::size_t position) const { return {clears_, row(position).key}; }
+    std::optional<std::size_t> positionOf(RowId id) const;
 
     // A sort under way goes on; it leaves the row out.
     void removeAt(std::size_t position);
@@ -104,6 +113,7 @@ private:
     // sort, or a removal, changes only this.
     std::vector<std::uint32_t> shown_;
     std::uint64_t nextKey_ = 0;
+    std::uint64_t clears_ = 0;
     std::optional<std::size_t> selected_;
     std::int16_t sortColumn_ = 0;
     int sortDirection_ = 1; // descending, so the first header click sorts ascending

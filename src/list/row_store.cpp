@@ -13,7 +13,8 @@ RowStore::Blocks RowStore::blocks() const
     return taken;
 }
 
-std::uint32_t RowStore::add(std::string_view text, std::string_view nativeName, std::uint64_t key)
+std::uint32_t RowStore::add(std::string_view text, std::string_view nativeName, std::uint64_t key,
+                            std::uint64_t fileId)
 {
     if (size_ == rows_.size() * kBlockRows)
         rows_.push_back(std::make_unique<Row[]>(kBlockRows));
@@ -21,6 +22,7 @@ std::uint32_t RowStore::add(std::string_view text, std::string_view nativeName, 
     Row& added = row(place);
     added.name = RowName::write(nameRoom(RowName::bytesFor(text, nativeName)), text, nativeName);
     added.key = key;
+    added.fileId = fileId;
     return place;
 }
 

@@ -44,7 +44,8 @@ public:
     Blocks blocks() const;
 
     // The new row's place.
-    std::uint32_t add(std::string_view text, std::string_view nativeName, std::uint64_t key);
+    std::uint32_t add(std::string_view text, std::string_view nativeName, std::uint64_t key,
+                      std::uint64_t fileId);
     void setSizeText(std::uint32_t place, std::string text);
     void setFolder(std::uint32_t place, platform::FolderRef folder);
     // Empties the row at `place`, which stays taken; what it pointed to

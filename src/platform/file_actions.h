@@ -7,7 +7,8 @@
 
 namespace tunelode::platform {
 
-// Threads: everything declared here is used on the user-interface thread only.
+// Threads: any thread, several at once. Every call may wait on a file system
+// for as long as it takes, so the user-interface thread makes none.
 
 // File attribute bits, with their Windows values. An attribute set is a plain
 // number compared whole, so the names are scoped by a struct rather than by an
@@ -25,7 +26,8 @@ struct FileAttribute {
 // Acting on one listed file. The file is reached from its drive's root
 // through real folders only: when a folder on the way has become a link or
 // another mount, or the drive's root is no longer the file system that was
-// walked, the file counts as missing.
+// walked, or the name now stands for another file than the one listed
+// (FileLocation::fileId), the file counts as missing.
 class FileActions {
 public:
     virtual ~FileActions() = default;

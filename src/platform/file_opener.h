@@ -4,7 +4,8 @@
 
 namespace tunelode::platform {
 
-// Threads: everything declared here is used on the user-interface thread only.
+// Threads: any thread, several at once. Every call may wait on a file system
+// for as long as it takes, so the user-interface thread makes none.
 
 // Opening a listed file to read it. The file is reached as FileActions
 // reaches it, from its drive's root through real folders only, and only a

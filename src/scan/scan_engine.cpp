@@ -114,7 +114,7 @@ bool ScanEngine::ListFiles(ReadAhead& reader, const FolderListing& listing)
 
 void ScanEngine::addRow(const platform::FolderRef& folder, std::string_view name, std::uint64_t length)
 {
-    const std::size_t position = rows_.addRow(text::DisplayText(name), std::string(name));
+    const std::size_t position = rows_.addRow(text::DisplayText(name), std::string(name), 0);
     rows_.setSizeText(position, SizeTextAndAdd(length, style_, locale_, runningTotal_));
     rows_.setFolder(position, folder);
 }

@@ -31,6 +31,8 @@ protected:
         h.windows.whenMenu("mnuDelete");
         h.listView().press(platform::MouseButton::Right);
     }
+    // The delete's result, handed back to the window as its event loop would.
+    void finishDelete() { ASSERT_TRUE(h.uiThread.waitAndRun()); }
     AppHarness h;
     std::string title;
 };
@@ -41,6 +43,7 @@ TEST_F(DeleteCommand, YesDeletesTheFileAndRemovesExactlyItsRow)
     h.finishSorts();
     selectName("root.mp3");
     deleteViaMenu(true);
+    finishDelete();
     ASSERT_EQ(h.messages.shown_.size(), 1u);
     EXPECT_EQ(h.messages.shown_[0].prompt, "Are you sure you want to delete 'root.mp3' ?");
     EXPECT_EQ(h.files.files_.count("c:/root.mp3"), 0u);
@@ -77,12 +80,48 @@ TEST_F(DeleteCommand, FailuresNameTheFullPathAndKeepTheRow)
         h.mainWindow().cursorLog_.clear();
         selectName(c.name);
         deleteViaMenu(true);
+        finishDelete();
         ASSERT_EQ(h.messages.shown_.size(), 2u);
         EXPECT_EQ(h.messages.shown_[1].title, "Error!");
         EXPECT_EQ(h.messages.shown_[1].prompt, c.message);
         EXPECT_EQ(h.list().rowCount(), 4u);
         EXPECT_EQ(h.mainWindow().cursorLog_.back(), false);
     }
+}
+
+TEST_F(DeleteCommand, ADeleteThatWaitsOnTheDiskLeavesTheWindowAnswering)
+{
+    h.listView().clickHeader(0);
+    h.finishSorts();
+    h.files.hold();
+    selectName("root.mp3");
+    deleteViaMenu(true); // returns while the file system has not answered
+    EXPECT_TRUE(h.files.waitForDeletes(1));
+    EXPECT_EQ(h.list().rowCount(), 4u);
+    EXPECT_EQ(h.mainWindow().cursorLog_, (std::vector<bool>{true}));
+
+    h.listView().clickHeader(0); // the window goes on: the rows move meanwhile
+    h.finishSorts();
+    std::vector<std::string> left = h.column(0);
+    std::erase(left, "root.mp3");
+    h.files.letGo();
+    finishDelete();
+    EXPECT_EQ(h.column(0), left);
+    EXPECT_EQ(h.mainWindow().cursorLog_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DeleteCommand, ADeleteEndingAfterTheListWasFilledAgainRemovesNoNewRow)
+{
+    h.files.hold();
+    selectName("root.mp3");
+    deleteViaMenu(true);
+    EXPECT_TRUE(h.files.waitForDeletes(1));
+    h.main->mnuScan_Click(); // the same files listed again, with the same keys
+    const std::vector<std::string> listed = h.column(0);
+    h.files.letGo();
+    finishDelete();
+    EXPECT_EQ(h.files.files_.count("c:/root.mp3"), 0u);
+    EXPECT_EQ(h.column(0), listed);
 }
 
 TEST_F(DeleteCommand, NoSelectionDoesNothing)

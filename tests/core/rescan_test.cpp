@@ -127,6 +127,7 @@ TEST_F(Rescan, DeleteDuringAScanKeepsKeysUnique)
         h.list().select(0);
         h.messages.answers_.push_back(true);
         h.listView().key(platform::KeyCode::Delete);
+        h.uiThread.waitAndRun(); // the file has gone: its row goes
     });
     menu("mnuScan");
     EXPECT_EQ(h.column(0), (std::vector<std::string>{"b.mp3", "c.mp3", "d.mp3"}));

@@ -122,7 +122,7 @@ protected:
             std::string name = kNames[random() % kNames.size()];
             if (random() % 3 == 0)
                 name += std::to_string(random() % 5000);
-            const std::uint32_t at = store_.add(name, name, i);
+            const std::uint32_t at = store_.add(name, name, i, 0);
             store_.setSizeText(at,
                                std::to_string(random() % 30) + "." + std::to_string(random() % 10) + " Mb");
             store_.setFolder(

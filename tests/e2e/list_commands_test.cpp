@@ -53,7 +53,7 @@ TEST_F(ListCommands, RightPressOnARowDeleteAndYesRemovesTheFileAndItsRow)
     QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, rowCentre(row));
 
     EXPECT_EQ(prompt, QStringLiteral("Are you sure you want to delete 'b.mp3' ?"));
-    EXPECT_FALSE(std::filesystem::exists(doomed));
+    QTRY_VERIFY(!std::filesystem::exists(doomed));
     EXPECT_TRUE(std::filesystem::exists(kept));
     QTRY_COMPARE(h.shownRows(), 1);
     EXPECT_EQ(h.listView()->model()->index(0, 0).data().toString(), QStringLiteral("a.mp3"));
@@ -87,10 +87,10 @@ TEST_F(ListCommands, DeleteRemovesTheRowsOwnFileNotItsLookAlike)
         WhenShown(ModalTitled(QStringLiteral("Delete file?")),
                   [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
         QTest::keyClick(h.listView(), Qt::Key_Delete);
-        EXPECT_FALSE(std::filesystem::exists(h.root() / c.target));
+        QTRY_VERIFY(!std::filesystem::exists(h.root() / c.target));
         EXPECT_TRUE(std::filesystem::exists(h.root() / c.lookAlike));
     }
-    EXPECT_EQ(h.main->list().rowCount(), 2u);
+    QTRY_COMPARE(h.main->list().rowCount(), 2u);
 }
 
 // After the scan the row's folder was renamed, and a link to a folder
@@ -115,7 +115,7 @@ TEST_F(ListCommands, DeleteThroughAFolderSwappedForALinkDeletesNothing)
     });
     QTest::keyClick(h.listView(), Qt::Key_Delete);
 
-    EXPECT_EQ(error, QStringLiteral("An error occured while trying to delete the file C:\\Music\\a.mp3"));
+    QTRY_COMPARE(error, QStringLiteral("An error occured while trying to delete the file C:\\Music\\a.mp3"));
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_TRUE(std::filesystem::exists(h.root() / "Music.old/a.mp3"));
     EXPECT_EQ(h.shownRows(), 1);

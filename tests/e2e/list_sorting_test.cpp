@@ -76,9 +76,9 @@ TEST_F(SortingOnScreen, ADeleteDuringASortDeletesTheRowShownAndTheSortGoesOn)
     WhenShown(ModalTitled(QStringLiteral("Delete file?")),
               [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
     QTest::keyClick(h.listView(), Qt::Key_Delete);
-    EXPECT_FALSE(std::filesystem::exists(h.root() / "a.mp3"));
+    QTRY_VERIFY(!std::filesystem::exists(h.root() / "a.mp3"));
     EXPECT_TRUE(std::filesystem::exists(h.root() / "c.mp3"));
-    EXPECT_EQ(names(), (std::vector<QString>{"b.mp3", "c.mp3"}));
+    QTRY_COMPARE(names(), (std::vector<QString>{"b.mp3", "c.mp3"}));
 
     showTheSort();
     EXPECT_EQ(names(), (std::vector<QString>{"c.mp3", "b.mp3"}));

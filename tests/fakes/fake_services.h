@@ -6,7 +6,10 @@
 #include "platform/settings_store.h"
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,11 +50,19 @@ public:
 };
 
 // Files by native path (the drive's root and the path below it), with their
-// attribute sets.
+// attribute sets. Called from other threads: a test reads what it recorded
+// once the call's result has been handed back. A held delete waits until
+// the test lets it go on.
 class FakeFileActions : public platform::FileActions {
 public:
     bool deleteFile(const platform::FileLocation& file) override
     {
+        {
+            std::unique_lock lock(holdMutex_);
+            ++deletesStarted_;
+            holdChanged_.notify_all();
+            holdChanged_.wait(lock, [this] { return !held_; });
+        }
         const std::string nativePath = file.drive.root + file.below;
         deleteCalls_.push_back(nativePath);
         auto it = files_.find(nativePath);
@@ -67,8 +78,31 @@ public:
             return std::nullopt;
         return it->second;
     }
+    void hold()
+    {
+        const std::lock_guard lock(holdMutex_);
+        held_ = true;
+    }
+    void letGo()
+    {
+        const std::lock_guard lock(holdMutex_);
+        held_ = false;
+        holdChanged_.notify_all();
+    }
+    // Waits until `count` deletes have started, at most `limit`.
+    bool waitForDeletes(int count, std::chrono::milliseconds limit = std::chrono::seconds(60))
+    {
+        std::unique_lock lock(holdMutex_);
+        return holdChanged_.wait_for(lock, limit, [&] { return deletesStarted_ >= count; });
+    }
     std::map<std::string, std::uint32_t> files_;
     std::vector<std::string> deleteCalls_;
+
+private:
+    std::mutex holdMutex_;
+    std::condition_variable holdChanged_;
+    bool held_ = false;
+    int deletesStarted_ = 0;
 };
 
 // Orders ASCII text without regard to case.

@@ -110,7 +110,7 @@ class WindowHeard : public Hearing {
 protected:
     list::Row row(const std::string& name)
     {
-        const std::uint32_t place = rows_.add(name, name, 0);
+        const std::uint32_t place = rows_.add(name, name, 0, 0);
         rows_.setFolder(place, platform::Folder::root('c', folder_.root() + "/"));
         return rows_[place];
     }

@@ -1,11 +1,16 @@
 #include "platform/posix/drive_map.h"
+#include "platform/posix/mount_point_probe.h"
 #include "platform/posix/posix_drive_catalog.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 namespace tunelode::posix {
@@ -24,12 +29,13 @@ constexpr const char* kMountInfo = "22 28 0:21 / /proc rw,relatime - proc proc r
                                    "45 28 254:0 / /etc/hosts rw - ext4 /dev/vda rw\n"
                                    "46 28 254:4 / /etc/resolv.conf rw - ext4 /dev/vdd rw\n"
                                    "47 28 7:1 / /snap/core/1 ro - squashfs /dev/loop1 ro\n"
-                                   "48 28 0:50 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n";
+                                   "48 28 0:50 / /var/lib/docker/overlay2/x/merged rw - overlay overlay rw\n"
+                                   "51 40 8:17 / /srv/media rw - ext4 /dev/sdb1 rw\n";
 
 TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
 {
     const std::vector<MountEntry> mounts = ParseMountInfo(kMountInfo);
-    ASSERT_EQ(mounts.size(), 13u);
+    ASSERT_EQ(mounts.size(), 14u);
     EXPECT_EQ(mounts[8].mountPoint, "/mnt/my disk");
     EXPECT_EQ(mounts[5].root, "/ann");
     EXPECT_EQ(mounts[3].fsType, "xfs");
@@ -43,15 +49,49 @@ TEST(DriveMap, LettersRealFileSystemsInMountPointOrder)
     }
     EXPECT_EQ(lettered, (std::vector<std::string>{"c:/", "d:/home", "e:/mnt/ann-again", "f:/mnt/my disk",
                                                   "g:/srv/media"}));
+    // Each drive is bound to its mount as the table gives it; of two file
+    // systems mounted on one folder, the one on top.
+    EXPECT_EQ(drives[0].mountId, 28u);
+    EXPECT_EQ(drives[0].device, makedev(254, 0));
+    EXPECT_EQ(drives[4].mountId, 51u);
+    EXPECT_EQ(drives[4].device, makedev(8, 17));
 }
 
-TEST(DriveMap, FindsDrivesByLetterAndPathsByLongestMountPoint)
+TEST(MountPointProbe, AMountThatDoesNotAnswerIsLeftUnansweredAndNotAskedAgain)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> stuckAsked{0};
+    const IsFolderQuery isFolder = [&](const std::string& path) {
+        if (path == "/stuck") {
+            ++stuckAsked;
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return release; });
+        }
+        return path != "/file";
+    };
+    const std::vector<std::string> paths = {"/home", "/stuck", "/file"};
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(ProbeMountPoints(paths, std::chrono::milliseconds(20), isFolder),
+                  (std::vector<std::optional<bool>>{true, std::nullopt, false}));
+    }
+    EXPECT_LE(stuckAsked, 1); // asked once, however often the drives are listed
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<bool> answer;
+    while (!answer && std::chrono::steady_clock::now() < limit)
+        answer = ProbeMountPoints({"/stuck"}, std::chrono::milliseconds(20), isFolder)[0];
+    EXPECT_EQ(answer, true);
+}
+
+TEST(DriveMap, FindsTheDriveOfAPathByLongestMountPoint)
 {
     const DriveMap map({{'c', "/"}, {'d', "/home"}, {'e', "/home/ann/music"}});
-    ASSERT_NE(map.find("D:"), nullptr);
-    EXPECT_EQ(map.find("d:")->mountPoint, "/home");
-    EXPECT_EQ(map.find("f:"), nullptr);
-    EXPECT_EQ(map.find("d"), nullptr);
 
     const std::vector<std::pair<const char*, std::size_t>> cases = {
         {"/", 0},

@@ -165,3 +165,21 @@ TEST(IniSettingsStore, AWriteThatCannotReachTheDiskReportsIt)
     EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "");
     EXPECT_FALSE(store.write("Tunelode", "Settings", "NewPattern", "1"));
 }
+
+TEST(IniSettingsStore, ALinkRepointedAtANodeSinceTheReadLeavesTheNodeAlone)
+{
+    posix::TempFolder home;
+    home.makeFolder("Tunelode");
+    WriteText(home / "real.conf", "[Settings]\nNewPattern=1\n");
+    ASSERT_EQ(::mkfifo((home / "pipe").c_str(), 0600), 0);
+    const std::string link = home / "Tunelode/Tunelode.conf";
+    std::filesystem::create_symlink(home / "real.conf", link);
+
+    IniSettingsStore store(home / "Tunelode");
+    EXPECT_EQ(store.read("Tunelode", "Settings", "NewPattern"), "1");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(home / "pipe", link);
+    EXPECT_FALSE(store.write("Tunelode", "Settings", "NewPattern", "0"));
+    EXPECT_TRUE(std::filesystem::is_fifo(home / "pipe"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 3) << "no leftovers";
+}

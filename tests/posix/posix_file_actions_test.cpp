@@ -94,6 +94,30 @@ TEST_F(PosixFileActionsTest, RefusesReadOnlyFilesLinksAndFolders)
     }
 }
 
+// After the scan the listed file was renamed away and another file made
+// under its name: only the file the walk found is acted on.
+TEST_F(PosixFileActionsTest, AnotherFileUnderTheListedNameIsLeftAlone)
+{
+    root.writeFile("song.mp3", 3);
+    struct stat listed {};
+    ASSERT_EQ(::stat((root / "song.mp3").c_str(), &listed), 0);
+    platform::FileLocation file = at("song.mp3");
+    file.fileId = listed.st_ino;
+    EXPECT_TRUE(Opens(file));
+
+    std::filesystem::rename(root / "song.mp3", root / "kept.mp3");
+    root.writeFile("song.mp3", 5);
+    EXPECT_FALSE(actions.deleteFile(file));
+    EXPECT_FALSE(Opens(file));
+    EXPECT_EQ(actions.attributes(file), std::nullopt); // the general delete error, not write protection
+    EXPECT_TRUE(Exists(root / "song.mp3"));
+
+    std::filesystem::rename(root / "kept.mp3", root / "song.mp3"); // the listed file back in place
+    EXPECT_TRUE(Opens(file));
+    EXPECT_TRUE(actions.deleteFile(file));
+    EXPECT_FALSE(Exists(root / "song.mp3"));
+}
+
 TEST_F(PosixFileActionsTest, AttributesMapOwnerWriteAndLeadingDot)
 {
     root.writeFile("plain.mp3", 1);

@@ -117,7 +117,7 @@ TEST_F(ScanEngineTest, KeysContinueFromTheListAndStayUniqueAfterADelete)
     fs.addFile("c:", "b.mp3", 1);
     fs.addFile("c:", "c.mp3", 1);
     for (int i = 0; i < 3; ++i) {
-        realList.addRow("old", "old");
+        realList.addRow("old", "old", 0);
     }
     bool deleted = false;
     pump.onPump([&] {

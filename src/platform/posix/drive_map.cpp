@@ -1,15 +1,15 @@
 #include "platform/posix/drive_map.h"
 
-#include "platform/posix/mount_identity.h"
+#include "platform/posix/mount_point_probe.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace tunelode::posix {
 namespace {
@@ -52,6 +52,44 @@ bool IsFolder(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// How long the drive list waits for mount points to say whether they are
+// folders; the list itself never waits on a mount beyond this.
+constexpr std::chrono::milliseconds kProbeBound{100};
+
+std::uint64_t Number(const std::string& text)
+{
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+}
+
+// "major:minor" as the kernel numbers the device.
+std::uint64_t DeviceNumber(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return 0;
+    return makedev(static_cast<unsigned>(Number(text.substr(0, colon))),
+                   static_cast<unsigned>(Number(text.substr(colon + 1))));
+}
+
+// Whether another mount was made on top of `mount`, at the same mount point.
+bool Covered(const MountEntry& mount, const std::vector<MountEntry>& mounts)
+{
+    return std::any_of(mounts.begin(), mounts.end(), [&](const MountEntry& other) {
+        return other.parentId == mount.id && other.mountPoint == mount.mountPoint && &other != &mount;
+    });
+}
+
+Drive DriveOf(char letter, const MountEntry& mount)
+{
+    return {letter, mount.mountPoint, mount.id, DeviceNumber(mount.device)};
+}
+
 } // namespace
 
 std::vector<MountEntry> ParseMountInfo(std::string_view text)
@@ -71,7 +109,7 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text)
         if (!(fields >> fsType)) {
             continue;
         }
-        mounts.push_back({device, Unescape(root), Unescape(mountPoint), fsType});
+        mounts.push_back({Number(id), Number(parent), device, Unescape(root), Unescape(mountPoint), fsType});
     }
     return mounts;
 }
@@ -85,8 +123,12 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
     std::set<std::pair<std::string, std::string>> mounted;
     std::vector<const MountEntry*> others;
     for (const MountEntry& m : mounts) {
+        if (Covered(m, mounts)) {
+            continue; // out of sight: its mount point shows the mount on top
+        }
         if (m.mountPoint == "/") {
             mounted.emplace(m.device, m.root);
+            drives.front() = DriveOf('c', m);
         } else if (!IsPseudo(m.fsType)) {
             others.push_back(&m);
         }
@@ -98,7 +140,7 @@ std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
             break;
         }
         if (isFolder(m->mountPoint) && mounted.emplace(m->device, m->root).second) {
-            drives.push_back({static_cast<char>(drives.back().letter + 1), m->mountPoint});
+            drives.push_back(DriveOf(static_cast<char>(drives.back().letter + 1), *m));
         }
     }
     return drives;
@@ -111,28 +153,22 @@ DriveMap DriveMap::fromSystem()
     std::ifstream file("/proc/self/mountinfo");
     std::stringstream text;
     text << file.rdbuf();
-    std::vector<Drive> drives = AssignDrives(ParseMountInfo(text.str()), IsFolder);
-    for (Drive& drive : drives) {
-        if (const std::optional<MountIdentity> mount = MountOf(AT_FDCWD, drive.mountPoint.c_str())) {
-            drive.mountId = mount->mountId;
-            drive.device = mount->device;
+    const std::vector<MountEntry> mounts = ParseMountInfo(text.str());
+    std::vector<std::string> mountPoints;
+    for (const MountEntry& m : mounts) {
+        if (m.mountPoint != "/" && !IsPseudo(m.fsType)) {
+            mountPoints.push_back(m.mountPoint);
         }
     }
-    return DriveMap(std::move(drives));
-}
-
-const Drive* DriveMap::find(std::string_view drive) const
-{
-    if (drive.size() != 2 || drive[1] != ':') {
-        return nullptr;
-    }
-    const auto letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
-    for (const Drive& d : drives_) {
-        if (d.letter == letter) {
-            return &d;
+    const std::vector<std::optional<bool>> folders = ProbeMountPoints(mountPoints, kProbeBound, IsFolder);
+    std::map<std::string, bool> notFolders;
+    for (std::size_t i = 0; i < mountPoints.size(); ++i) {
+        if (folders[i] == false) {
+            notFolders.emplace(mountPoints[i], true);
         }
     }
-    return nullptr;
+    return DriveMap(
+        AssignDrives(mounts, [&](const std::string& path) { return notFolders.count(path) == 0; }));
 }
 
 std::size_t DriveMap::driveOf(std::string_view path) const

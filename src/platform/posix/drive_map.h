@@ -20,8 +20,10 @@ struct Drive {
 
 // One line of /proc/self/mountinfo, as far as drives need it.
 struct MountEntry {
-    std::string device; // "major:minor"
-    std::string root;   // the part of the file system mounted ("/" unless a bind mount)
+    std::uint64_t id = 0;       // the mount id, as MountOf tells it
+    std::uint64_t parentId = 0; // of the mount it was made on
+    std::string device;         // "major:minor"
+    std::string root;           // the part of the file system mounted ("/" unless a bind mount)
     std::string mountPoint;
     std::string fsType;
 };
@@ -33,8 +35,11 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text);
 // point. That includes a mount of part of a file system (a btrfs subvolume,
 // a bind mount of a folder), since a walk never crosses into another mount.
 // Pseudo file systems (proc, sysfs, tmpfs, cgroup, overlay layers, snaps,
-// ...), mounts on a file, and a second mount of the same part of the same
-// device get no letter.
+// ...), mounts on a file, a mount hidden under another made on the same
+// mount point, and a second mount of the same part of the same device get
+// no letter. `isFolder` tells a mount point that is known to be no folder
+// (false) from one that is, or was not asked (true). Each drive carries
+// its mount's id and device as the table gives them.
 std::vector<Drive> AssignDrives(const std::vector<MountEntry>& mounts,
                                 const std::function<bool(const std::string&)>& isFolder);
 
@@ -45,12 +50,12 @@ public:
     explicit DriveMap(std::vector<Drive> drives);
     // The machine's drives now, from /proc/self/mountinfo, each with the
     // identity of the mount on its mount point. Holds c: for "/" even when
-    // that cannot be read.
+    // that cannot be read. The mounted file systems themselves are not
+    // waited on: only whether a mount point is a folder is asked of them,
+    // briefly and off this thread (ProbeMountPoints).
     static DriveMap fromSystem();
 
     const std::vector<Drive>& drives() const { return drives_; }
-    // The drive named by a letter and a colon, either case ("c:", "D:").
-    const Drive* find(std::string_view drive) const;
     // Index of the drive whose mount point is the longest prefix of an
     // absolute path (whole components only); 0 when none is.
     std::size_t driveOf(std::string_view path) const;

@@ -65,9 +65,12 @@ FolderOfFile OpenFolderOf(const platform::DriveEntry& drive, std::string_view be
     return at;
 }
 
-UniqueFd OpenRegularFile(const platform::DriveEntry& drive, std::string_view below)
+bool IsListedFile(const struct stat& st, std::uint64_t fileId) { return fileId == 0 || st.st_ino == fileId; }
+
+UniqueFd OpenRegularFile(const platform::FileLocation& listed)
 {
-    const FolderOfFile at = OpenFolderOf(drive, below);
+    const platform::DriveEntry& drive = listed.drive;
+    const FolderOfFile at = OpenFolderOf(drive, listed.below);
     struct stat st {};
     if (!at.folder || ::fstatat(at.folder.get(), at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(st.st_mode)) {
@@ -76,7 +79,8 @@ UniqueFd OpenRegularFile(const platform::DriveEntry& drive, std::string_view bel
     UniqueFd file(::openat(at.folder.get(), at.name.c_str(),
                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     // Checked again on the open file: the entry may have changed since the look.
-    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || !OnDrive(file.get(), "", drive)) {
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || !IsListedFile(st, listed.fileId) ||
+        !OnDrive(file.get(), "", drive)) {
         return {};
     }
     return file;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/drive_catalog.h"
+#include "platform/file_location.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -51,10 +56,15 @@ struct FolderOfFile {
 };
 FolderOfFile OpenFolderOf(const platform::DriveEntry& drive, std::string_view below);
 
-// The regular file `below`, opened read-only with O_NONBLOCK and O_NOFOLLOW
+// Whether `st` describes the file the walk listed, by its inode number
+// (any file when that was not known).
+bool IsListedFile(const struct stat& st, std::uint64_t fileId);
+
+// The listed regular file, opened read-only with O_NONBLOCK and O_NOFOLLOW
 // so that opening it can neither block nor leave the drive. Invalid when the
-// way is broken, or the entry is not a regular file of the drive's mount (a
-// FIFO, a device, a link, a folder): such entries are never opened.
-UniqueFd OpenRegularFile(const platform::DriveEntry& drive, std::string_view below);
+// way is broken, the entry is not a regular file of the drive's mount (a
+// FIFO, a device, a link, a folder: such entries are never opened), or it
+// is another file than the one listed under that name.
+UniqueFd OpenRegularFile(const platform::FileLocation& file);
 
 } // namespace tunelode::posix

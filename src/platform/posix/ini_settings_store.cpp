@@ -54,6 +54,16 @@ mode_t FileMode(const std::string& path)
     return 0666 & ~mask;
 }
 
+// Only a plain file is ever replaced: a link re-pointed at a device or a pipe
+// since it was read must not have that node replaced by a file.
+bool RegularOrAbsent(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 IniSettingsStore::Contents IniSettingsStore::load(const std::string& path)
@@ -91,12 +101,14 @@ bool IniSettingsStore::replace(const std::string& linkOrPath, const std::string&
     // A settings file that is a link to a file elsewhere stays a link.
     const std::filesystem::path target = std::filesystem::canonical(linkOrPath, ignored);
     const std::string path = target.empty() ? linkOrPath : target.string();
+    if (!RegularOrAbsent(path))
+        return false;
     std::string temporary = path + ".XXXXXX";
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0)
         return false;
     const bool written = WriteAll(file.get(), text) && ::fchmod(file.get(), FileMode(path)) == 0 &&
-                         ::fsync(file.get()) == 0 && ::close(file.release()) == 0 &&
+                         ::fsync(file.get()) == 0 && ::close(file.release()) == 0 && RegularOrAbsent(path) &&
                          ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!written)
         ::unlink(temporary.c_str());

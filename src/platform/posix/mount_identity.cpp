@@ -5,13 +5,6 @@
 #include <sys/sysmacros.h>
 
 namespace tunelode::posix {
-namespace {
-
-#ifndef STATX_MNT_ID_UNIQUE
-constexpr unsigned int STATX_MNT_ID_UNIQUE = 0x4000; // Linux 6.8; older headers lack it
-#endif
-
-} // namespace
 
 std::optional<MountIdentity> MountOf(int dirFd, const char* name)
 {
@@ -19,12 +12,13 @@ std::optional<MountIdentity> MountOf(int dirFd, const char* name)
     MountIdentity identity;
 #ifdef STATX_MNT_ID
     struct statx sx {};
-    // The unique id where the kernel has one: the old ids are handed out again
-    // as soon as a mount goes.
-    if (::statx(dirFd, name, flags, STATX_MNT_ID | STATX_MNT_ID_UNIQUE, &sx) == 0) {
+    // The id the mount table gives too, so drives are lettered from the table
+    // alone. The kernel hands such an id out again once its mount is gone;
+    // the device, compared beside it, tells most such new mounts apart.
+    if (::statx(dirFd, name, flags, STATX_MNT_ID, &sx) == 0) {
         identity.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
         identity.mountId = sx.stx_mnt_id;
-        identity.hasMountId = (sx.stx_mask & (STATX_MNT_ID | STATX_MNT_ID_UNIQUE)) != 0;
+        identity.hasMountId = (sx.stx_mask & STATX_MNT_ID) != 0;
         return identity;
     }
 #endif

@@ -14,7 +14,7 @@ bool PosixFileActions::deleteFile(const platform::FileLocation& file)
     const FolderOfFile at = OpenFolderOf(file.drive, file.below);
     struct stat st {};
     if (!at.folder || ::fstatat(at.folder.get(), at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) {
+        !S_ISREG(st.st_mode) || !IsListedFile(st, file.fileId) || (st.st_mode & S_IWUSR) == 0) {
         return false;
     }
     const std::optional<MountIdentity> mount = MountOf(at.folder.get(), at.name.c_str());
@@ -28,7 +28,8 @@ std::optional<std::uint32_t> PosixFileActions::attributes(const platform::FileLo
 {
     const FolderOfFile at = OpenFolderOf(file.drive, file.below);
     struct stat st {};
-    if (!at.folder || ::fstatat(at.folder.get(), at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!at.folder || ::fstatat(at.folder.get(), at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !IsListedFile(st, file.fileId)) {
         return std::nullopt;
     }
     std::uint32_t value = 0;

@@ -6,7 +6,7 @@ namespace tunelode::posix {
 
 int PosixFileOpener::openForReading(const platform::FileLocation& file)
 {
-    return OpenRegularFile(file.drive, file.below).release();
+    return OpenRegularFile(file).release();
 }
 
 } // namespace tunelode::posix

@@ -44,13 +44,13 @@ struct Range {
 constexpr std::size_t kLargestComparedRange = 48;
 
 // How many bytes all keys share at their start.
-std::size_t SharedStart(const KeyTable& keys)
+std::size_t SharedStart(const KeyTable& keys, const std::atomic<bool>& stop)
 {
     const std::string_view first = keys[0];
     std::vector<std::size_t> shared(SliceCount(keys.size()), first.size());
     InSlices(keys.size(), [&](std::size_t slice, std::size_t begin, std::size_t end) {
         std::size_t& common = shared[slice];
-        for (std::size_t i = begin; i < end && common > 0; ++i) {
+        for (std::size_t i = begin; i < end && common > 0 && !stop.load(std::memory_order_relaxed); ++i) {
             const std::string_view key = keys[i];
             const std::size_t both = std::min(common, key.size());
             common = static_cast<std::size_t>(
@@ -67,7 +67,8 @@ std::size_t SharedStart(const KeyTable& keys)
 // after those of the slices before it, so a bucket keeps the items' order.
 // `start` gets where each bucket begins, and its end.
 std::unique_ptr<Entry[]> PlaceByFirstBits(const KeyTable& keys, std::size_t offset, unsigned bits,
-                                          bool descending, std::vector<std::size_t>& start)
+                                          bool descending, const std::atomic<bool>& stop,
+                                          std::vector<std::size_t>& start)
 {
     const std::size_t count = keys.size(), buckets = std::size_t{1} << bits;
     const auto bucketOf = [&](std::uint64_t head) {
@@ -76,7 +77,7 @@ std::unique_ptr<Entry[]> PlaceByFirstBits(const KeyTable& keys, std::size_t offs
     };
     std::vector<std::vector<std::size_t>> next(SliceCount(count), std::vector<std::size_t>(buckets, 0));
     InSlices(count, [&](std::size_t slice, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
+        for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i)
             ++next[slice][bucketOf(KeyBytes(keys[i], offset))];
     });
     start.assign(buckets + 1, 0);
@@ -90,7 +91,7 @@ std::unique_ptr<Entry[]> PlaceByFirstBits(const KeyTable& keys, std::size_t offs
     auto entries = std::make_unique_for_overwrite<Entry[]>(count);
     InSlices(count, [&](std::size_t slice, std::size_t begin, std::size_t end) {
         std::vector<std::size_t>& mine = next[slice];
-        for (std::size_t i = begin; i < end; ++i) {
+        for (std::size_t i = begin; i < end && !stop.load(std::memory_order_relaxed); ++i) {
             const Entry entry = EntryOf(keys, static_cast<std::uint32_t>(i), offset);
             entries[mine[bucketOf(entry.head[0])]++] = entry;
         }
@@ -235,10 +236,10 @@ std::vector<std::uint32_t> OrderByKeys(const KeyTable& keys, bool descending, co
     const std::size_t count = keys.size();
     if (count == 0)
         return {};
-    const std::size_t offset = SharedStart(keys);
+    const std::size_t offset = SharedStart(keys, stop);
     const unsigned bits = count < (std::size_t{1} << 16) ? 8 : 16;
     std::vector<std::size_t> start;
-    const std::unique_ptr<Entry[]> entries = PlaceByFirstBits(keys, offset, bits, descending, start);
+    const std::unique_ptr<Entry[]> entries = PlaceByFirstBits(keys, offset, bits, descending, stop, start);
     std::atomic<std::size_t> nextBucket{0};
     InSlices(count, [&](std::size_t, std::size_t, std::size_t) {
         RangeSorter sorter(keys, entries.get(), descending, stop);

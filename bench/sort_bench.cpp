@@ -1,6 +1,9 @@
 // Times sorting the main window's list by each column, as a header click
 // does, with the user's collation: until the new order is in the list, and
-// the part of it the user-interface thread spends putting the rows in order.
+// the part of it the user-interface thread spends asking for the sort and
+// putting the rows in order. Then a burst of ten clicks on Filename, 20 ms
+// apart, the user-interface thread handling what is posted between them:
+// how many orders it shows, when the last shows, and its longest step.
 //
 // Usage: sort_bench [ROWS] [ROUNDS] [--long-folder]; 200,000 rows in 20,000
 // folders by default. --long-folder: every row in one folder whose text is
@@ -11,6 +14,7 @@
 #include "platform/posix/posix_collator.h"
 #include "tests/fakes/queued_ui_thread.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -51,17 +55,44 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             list.setSortColumn(column);
             list.setSortDirection(round % 2);
-            double apply = 0;
+            double ask = 0, apply = 0;
             times.push_back(bench::Milliseconds([&] {
-                list.sortRows();
+                ask = bench::Milliseconds([&] { list.sortRows(); });
                 uiThread.waitUntilPosted();
                 apply = bench::Milliseconds([&] { uiThread.runPosted(); });
             }));
-            applyTimes.push_back(apply);
+            applyTimes.push_back(ask + apply);
         }
         std::printf("%zu rows by %-9s median %.1f ms, of which on the user-interface thread %.1f ms\n", rows,
                     names[column], bench::Median(times), bench::Median(applyTimes));
     }
     std::printf("peak memory added by the sorts: %ld KiB\n", bench::StatusKiB("VmHWM:") - peakBefore);
+
+    // The burst: each click as the window's handler makes it.
+    int ordersShown = 0;
+    double longestStep = 0, lastShown = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto step = [&](auto&& work) { longestStep = std::max(longestStep, bench::Milliseconds(work)); };
+    list.setSortColumn(0);
+    for (int click = 0; click < 10; ++click) {
+        step([&] {
+            list.setSortDirection(list.sortDirection() == 0 ? 1 : 0);
+            list.sortRows();
+        });
+        const auto next = start + std::chrono::milliseconds(20 * (click + 1));
+        while (std::chrono::steady_clock::now() < next) {
+            uiThread.waitUntilPosted(std::chrono::duration_cast<std::chrono::milliseconds>(
+                next - std::chrono::steady_clock::now()));
+            step([&] { ordersShown += uiThread.runPosted(); });
+        }
+    }
+    while (list.sortPending()) {
+        uiThread.waitUntilPosted();
+        step([&] { ordersShown += uiThread.runPosted(); });
+    }
+    lastShown = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("10 clicks on Filename 20 ms apart: %d orders shown, the last %.1f ms after the first click; "
+                "longest step on the user-interface thread %.1f ms\n",
+                ordersShown, lastShown, longestStep);
     return 0;
 }

@@ -5,8 +5,9 @@ written in the README:
   member functions                      lowerCamelCase
   constants at namespace or class scope k followed by UpperCamelCase
 Exempt: constructors, destructors and operators; event handlers, named after
-control and event with an underscore (cmdScan_Click); the scan's established
-names; GoogleTest's fixture hooks and macros; and system names in capitals.
+control and event with one underscore (cmdScan_Click); the scan's established
+names; GoogleTest's fixture hooks and macros; and system names (in capitals,
+or beginning with two underscores).
 
 It reads the declarations that universal-ctags finds, so it needs no build and
 reads the Windows sources on Linux as well.
@@ -22,6 +23,7 @@ UPPER = re.compile(r"^[A-Z][A-Za-z0-9]*$")
 LOWER = re.compile(r"^[a-z][A-Za-z0-9]*$")
 CONSTANT = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
 SYSTEM = re.compile(r"^[A-Z][A-Z0-9_]+$")
+HANDLER = re.compile(r"^[A-Za-z][A-Za-z0-9]*_[A-Z][A-Za-z0-9]*$")
 
 
 def tags(root):
@@ -41,7 +43,8 @@ def tags(root):
 def fault(name, kind, scope, declaration):
     if name.startswith("__anon"):
         return None  # a lambda
-    exempt = name in ESTABLISHED or "_" in name.strip("_") or SYSTEM.match(name)
+    # Names a runtime looks up (__lsan_default_suppressions) are the system's too.
+    exempt = name in ESTABLISHED or HANDLER.match(name) or SYSTEM.match(name) or name.startswith("__")
     if kind in ("function", "prototype"):
         if exempt or name.startswith(("operator", "~")) or name in ("main", "wWinMain"):
             return None

@@ -5,13 +5,14 @@
 # of the user's own sound set-up.
 #   scripts/sound-server.sh start DIR   start it; clients then use
 #                                       PULSE_SERVER=unix:DIR/native
-#   scripts/sound-server.sh stop DIR    stop it
+#   scripts/sound-server.sh stop DIR    stop it and remove DIR
 #   scripts/sound-server.sh run CMD...  run CMD with a server of its own
 set -euo pipefail
 
 start() {
   local dir=$1
   stop "$dir"
+  rm -rf "$dir"
   mkdir -p "$dir/runtime" "$dir/home"
   chmod 700 "$dir/runtime"
   cat >"$dir/server.pa" <<PA
@@ -48,7 +49,11 @@ stop() {
 }
 
 case ${1:-} in
-  start | stop) "$1" "$(realpath -m "$2")" ;;
+  start) start "$(realpath -m "$2")" ;;
+  stop)
+    stop "$(realpath -m "$2")"
+    rm -rf "$(realpath -m "$2")"
+    ;;
   run)
     shift
     dir=$(mktemp -d)

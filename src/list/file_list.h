@@ -90,10 +90,11 @@ public:
     void setSortColumn(int column) { sortColumn_ = static_cast<std::int16_t>(column); }
     void setSortDirection(int direction) { sortDirection_ = direction; }
     // Turns sorting on and orders the rows there are now by the sort state,
-    // on a thread of its own, after the sorts asked for before. The rows show
-    // the new order, all at once, when a later event of the user-interface
-    // thread finds it complete; until then every position means the row
-    // shown there. Rows appended meanwhile stay at the end.
+    // on a thread of its own, after the sorts asked for before (one waiting
+    // by the same column is replaced: it would give the same final order).
+    // The rows show the new order, all at once, when a later event of the
+    // user-interface thread finds it complete; until then every position
+    // means the row shown there. Rows appended meanwhile stay at the end.
     void sortRows();
     // True until every sort asked for is shown.
     bool sortPending() const { return sortRunning_ || !sortsWaiting_.empty(); }

@@ -1,5 +1,6 @@
 // The list's sorts: asked for on the user-interface thread, computed one
-// after another on a worker thread, and shown each when complete.
+// after another on a worker thread, and shown each when complete; a sort
+// asked for again, by the same column, before its turn is asked for once.
 #include "list/file_list.h"
 
 #include "list/sort_worker.h"
@@ -11,7 +12,14 @@ namespace tunelode::list {
 void FileList::sortRows()
 {
     sorting_ = true;
-    sortsWaiting_.push_back({sortColumn_, sortDirection_ == 1, shown_.size()});
+    const SortRequest request{sortColumn_, sortDirection_ == 1, shown_.size()};
+    // A sort by the column of the sort waiting last leaves rows of equal
+    // keys in the order that one gives them: the later sort alone makes the
+    // same order, so clicks on one header while a sort runs make one sort.
+    if (!sortsWaiting_.empty() && sortsWaiting_.back().column == request.column)
+        sortsWaiting_.back() = request;
+    else
+        sortsWaiting_.push_back(request);
     startNextSort();
 }
 

@@ -1,5 +1,6 @@
 #include "list/folder_order.h"
 
+#include "list/key_head.h"
 #include "list/key_table.h"
 #include "list/parallel.h"
 #include "text/folder_text.h"
@@ -163,14 +164,8 @@ FolderOrder OrderFolders(std::span<const platform::Folder* const> folders, bool 
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i] = {tree.head(i, common), static_cast<std::uint32_t>(i)};
     const auto before = [&](const SortEntry& a, const SortEntry& b) {
-        for (int part = 0; part < 2; ++part) {
-            if (a.head[part] != b.head[part])
-                return descending ? b.head[part] < a.head[part] : a.head[part] < b.head[part];
-        }
-        const int order = tree.compare(a.item, b.item).first;
-        if (order != 0)
-            return descending ? order > 0 : order < 0;
-        return a.item < b.item;
+        return GoesBefore(a.head, a.item, b.head, b.item, descending,
+                          [&] { return tree.compare(a.item, b.item).first; });
     };
     FolderOrder result;
     result.order.resize(entries.size());

@@ -97,9 +97,12 @@ std::vector<std::uint32_t> SortOrder(const RowStore::Blocks& store, std::span<co
         const KeyTable keys(
             rows.size(),
             [&](std::size_t i) {
-                // The names lie all over memory once rows have moved.
-                if (i + 16 < rows.size())
-                    rows[i + 16].name.prefetch();
+                // The rows and their names lie all over memory once rows
+                // have moved: each row is fetched ahead, then its name.
+                if (i + 64 < rows.size())
+                    __builtin_prefetch(&rows[i + 64]);
+                if (i + 32 < rows.size())
+                    rows[i + 32].name.prefetch();
                 return rows[i].text();
             },
             collator, stop);

@@ -16,7 +16,9 @@ namespace tunelode::list {
 class SortWorker {
 public:
     // Starts at once on the rows at `places` in `rows`. `done` runs on the
-    // worker's thread once the order is ready, never after a stop.
+    // worker's thread once the order is ready. A stop keeps it from running
+    // only when it comes before the order is ready: `done` may run just
+    // after a stop, so what it reports must check that the sort is still wanted.
     SortWorker(RowStore::Blocks rows, std::vector<std::uint32_t> places, SortRequest request,
                const platform::Collator& collator, std::function<void()> done);
     // Stops the computation and waits for the thread.

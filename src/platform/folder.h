@@ -32,7 +32,6 @@ public:
     Folder& operator=(const Folder&) = delete;
 
     const Folder* parent() const { return parent_.get(); }
-    const FolderRef& parentRef() const { return parent_; }
     // The native name in the parent; for a root, its whole native path.
     const std::string& name() const { return name_; }
     bool isRoot() const { return !parent_; }

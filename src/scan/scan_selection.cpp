@@ -4,8 +4,6 @@
 
 namespace tunelode::scan {
 
-std::string DriveOfEntry(const std::string& entryText) { return entryText.substr(0, 2); }
-
 ScanSelection FreshSelection(const platform::DriveCatalog& drives)
 {
     const auto entries = drives.entries();

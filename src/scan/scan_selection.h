@@ -13,9 +13,6 @@ struct ScanSelection {
     std::string pattern;
 };
 
-// The drive an entry names: its first two characters, the letter and the colon ("c:").
-std::string DriveOfEntry(const std::string& entryText);
-
 // What the scan dialog's controls give while it is closed: the values of a
 // freshly opened dialog, the current drive and the starting pattern.
 ScanSelection FreshSelection(const platform::DriveCatalog& drives);

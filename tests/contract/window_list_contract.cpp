@@ -14,6 +14,10 @@
 namespace tunelode::contract {
 namespace {
 
+// How long a wait on a condition may take: ample on a loaded machine, and
+// reached only when something is wrong.
+constexpr int kLimit = 20'000; // milliseconds
+
 using platform::ControlKind;
 using platform::MouseButton;
 
@@ -148,7 +152,7 @@ public:
         view().setModel(list_);
         append(rows);
         probe_.showActive(*window_);
-        probe_.handleEventsFor(150);
+        EXPECT_TRUE(probe_.waitUntil([this] { return shownRows() == list_.rowCount(); }, kLimit));
     }
 
     void append(std::size_t rows)
@@ -335,8 +339,8 @@ void CheckRowBatches(const WindowProbe& probe)
     ShownList shown(probe, 0);
     shown.append(3);
     EXPECT_EQ(shown.shownRows(), 0u) << "appended rows wait for the next batch";
-    probe.handleEventsFor(500); // many batches' time, also on a busy machine
-    EXPECT_EQ(shown.shownRows(), 3u) << "and reach the control by themselves";
+    EXPECT_TRUE(probe.waitUntil([&shown] { return shown.shownRows() == 3u; }, kLimit))
+        << "and reach the control by themselves";
 
     // Rows still waiting reach the control before user input and before a
     // selection, so that what the user acts on is what the list holds.
@@ -364,29 +368,28 @@ void CheckPlacement(const WindowProbe& probe)
     // Every window opens centred on the screen when it is made, frame and
     // all. Shown again, it stays where the user moved it; a dialog made
     // again opens centred again.
-    auto show = [&probe](platform::Window& window) {
+    const auto centred = [&probe](platform::Window& window) {
         window.show();
-        probe.handleEventsFor(100);
+        return probe.waitUntil([&] { return probe.offCentre(window) <= 2; }, kLimit);
     };
     for (const platform::WindowLayout& layout : {TabDialog(), ListWindow()}) {
         SCOPED_TRACE(layout.name);
         const auto window = probe.windows.create(layout);
-        show(*window);
-        EXPECT_LE(probe.offCentre(*window), 2);
+        EXPECT_TRUE(centred(*window)) << probe.offCentre(*window);
 
         probe.moveBy(*window, -90, 70);
         const std::pair<int, int> moved = probe.position(*window);
         window->hide();
         {
             SCOPED_TRACE("shown again");
-            show(*window);
+            window->show();
+            probe.waitUntil([] { return true; }, 0);
             EXPECT_EQ(probe.position(*window), moved);
         }
 
         SCOPED_TRACE("made again");
         const auto again = probe.windows.create(layout);
-        show(*again);
-        EXPECT_LE(probe.offCentre(*again), 2);
+        EXPECT_TRUE(centred(*again)) << probe.offCentre(*again);
     }
 }
 

@@ -28,8 +28,10 @@ struct WindowProbe {
     platform::WindowFactory& windows;
     // Shows the window and returns once it is active and has the focus.
     std::function<void(platform::Window&)> showActive;
-    // Handles the events that arrive for this long (the views' timers too).
-    std::function<void(int milliseconds)> handleEventsFor;
+    // Handles the events that arrive (the views' timers too) until
+    // `condition` holds, at most `limit` milliseconds, and tells whether it
+    // holds. Handles what is waiting at least once before the first look.
+    std::function<bool(const std::function<bool()>& condition, int limit)> waitUntil;
 
     std::function<ShownFont(platform::Window&, const std::string& control)> font;
     std::function<bool(platform::Window&, const std::string& control)> hasFocus;

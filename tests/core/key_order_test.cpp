@@ -1,7 +1,8 @@
 // Ordering many sort keys against std::stable_sort of the same keys, on key
 // sets that make the order split its items again and again: long runs of
 // keys that begin alike, runs of equal keys, keys that are others with zero
-// bytes after them, and short keys over a tiny alphabet.
+// bytes after them, keys alike far past where the order first compares
+// them, and short keys over a tiny alphabet.
 #include "list/key_order.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,23 @@ const KeySet kKeySets[] = {
                             std::string(random() % 4 == 0 ? random() % 3 : 0, '\0'));
          return keys;
      }},
-    {"short keys over zero, one and two letters",
+    {"names alike for 40 bytes after their first letter, some with zero bytes after",
      [](std::mt19937& random) {
-         const char letters[] = {'\0', '\1', 'a', 'b'};
+         std::vector<std::string> keys;
+         for (int i = 0; i < 70'000; ++i)
+             keys.push_back(std::string(1, "ab"[random() % 2]) + std::string(40, 'n') +
+                            std::to_string(random() % 5'000) + std::string(random() % 8 == 0 ? 1 : 0, '\0'));
+         return keys;
+     }},
+    {"a few keys", [](std::mt19937& random) { return Numbered(random, "", 30); }},
+    {"short keys over zero, one, two letters and the highest byte",
+     [](std::mt19937& random) {
+         const char letters[] = {'\0', '\1', 'a', 'b', '\xff'};
          std::vector<std::string> keys;
          for (int i = 0; i < 80'000; ++i) {
              std::string key(random() % 12, 'a');
              for (char& c : key)
-                 c = letters[random() % 4];
+                 c = letters[random() % 5];
              keys.push_back(key);
          }
          return keys;

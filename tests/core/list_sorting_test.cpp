@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <random>
 
 namespace tunelode::list {
@@ -120,14 +123,90 @@ TEST_F(ListSorting, AClearDropsTheSortsUnderWayAndTheEmptyListShowsTheSortState)
     EXPECT_EQ(names(), (std::vector<std::string>{"y.mp3", "z.mp3"}));
 }
 
-// The worker stops and is joined before the rows go; what it may have posted
-// reaches nothing.
+// Clicks on one header while a sort runs make one sort more, by the last
+// direction; a click on another header in between keeps its own sort.
+TEST_F(ListSorting, ClicksOnOneHeaderWhileASortRunsMakeOneSortTheLast)
+{
+    for (const char* name : {"c.mp3", "a.mp3", "b.mp3"})
+        add(name);
+    sortBy(0, 0); // under way
+    for (int click = 1; click < 10; ++click)
+        sortBy(0, click % 2);
+    showNextSort();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3"}));
+    showNextSort();
+    EXPECT_EQ(names(), (std::vector<std::string>{"c.mp3", "b.mp3", "a.mp3"}));
+    EXPECT_EQ(list->sortIndicator(), (Indicator{0, true}));
+    EXPECT_FALSE(list->sortPending());
+
+    sortBy(0, 0); // under way
+    sortBy(0, 1);
+    sortBy(2, 0);
+    sortBy(0, 0);
+    int shown = 0;
+    while (list->sortPending() && uiThread.waitAndRun())
+        ++shown;
+    EXPECT_EQ(shown, 4);
+}
+
+// Makes each key only when the test lets it: every key waits until the test
+// opens the gate, and the key numbered kSlowKey waits up to half a minute
+// more. A sort that stops when its list ends makes a few keys once the gate
+// opens; one that went on would make a key for every row.
+class GatedCollator : public fakes::FakeCollator {
+public:
+    static constexpr std::size_t kSlowKey = 20'000;
+
+    std::string sortKey(std::string_view text) const override
+    {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::minutes(1), [this] { return open_; });
+        if (++made_ == kSlowKey)
+            changed_.wait_for(lock, std::chrono::seconds(30), [] { return false; });
+        lock.unlock();
+        return FakeCollator::sortKey(text);
+    }
+    // Until a key waits at the gate (false after a minute).
+    bool waitForAKey()
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return waiting_ > 0; });
+    }
+    void open()
+    {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    std::size_t made() const
+    {
+        std::lock_guard lock(mutex_);
+        return made_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable std::size_t waiting_ = 0, made_ = 0;
+    bool open_ = false;
+};
+
+// The worker stops when the list ends, and is joined before the rows go;
+// what it may have posted reaches nothing.
 TEST_F(ListSorting, TheListEndsDuringASortWithoutWaitingForIt)
 {
-    for (int i = 0; i < 50'000; ++i)
-        add("Track " + std::to_string(i * 7919 % 50'000) + ".mp3");
+    GatedCollator gated;
+    list = std::make_unique<FileList>(gated, uiThread);
+    constexpr std::size_t kRows = 200'000;
+    for (std::size_t i = 0; i < kRows; ++i)
+        add("Track " + std::to_string(i * 7919 % kRows) + ".mp3");
     sortBy(0, 0);
+    ASSERT_TRUE(gated.waitForAKey());
+    gated.open();
     list.reset();
+    EXPECT_LT(gated.made(), kRows / 2);
     uiThread.runPosted();
 }
 

@@ -1,5 +1,6 @@
 // One QApplication on the offscreen platform per test process, with the
-// settings and the test drives kept in a folder of the test's own. A child
+// settings, the test drives and every temporary folder kept in a folder of
+// the test's own. A child
 // process started for a death test inherits the folder through the
 // kEnvironment; the parent removes it.
 #include <QApplication>
@@ -26,6 +27,7 @@ public:
             ownsFolder_ = true;
         }
         qputenv("XDG_CONFIG_HOME", qgetenv("TUNELODE_TEST_CONFIG"));
+        qputenv("TMPDIR", qgetenv("TUNELODE_TEST_CONFIG")); // a test's own temporary folders go there too
         static int argc = 1;
         static char name[] = "tunelode_e2e_test";
         static char* argv[] = {name, nullptr};

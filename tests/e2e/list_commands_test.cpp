@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,9 +143,24 @@ TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing)
     WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
               [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
     h.main->start();
+    // A menu would hold the press in a loop of its own: a check queued before
+    // the press runs there, and one queued after it finds a menu opened
+    // later. Each closes what it finds, so that a fault fails the test
+    // instead of holding it.
+    int checks = 0;
+    QWidget* opened = nullptr;
+    const auto check = [&] {
+        ++checks;
+        if (QWidget* popup = ActivePopup()) {
+            opened = popup;
+            popup->close();
+        }
+    };
+    QTimer::singleShot(0, qApp, check);
     QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QTest::qWait(50);
-    EXPECT_EQ(ActivePopup(), nullptr);
+    QTimer::singleShot(0, qApp, check);
+    QTRY_COMPARE(checks, 2);
+    EXPECT_EQ(opened, nullptr);
 }
 
 TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk)

@@ -8,7 +8,7 @@
 #include "tests/media/audio_fixtures.h"
 #include "tests/media/media_test_support.h"
 #include "tests/media/sink_recorder.h"
-#include "tests/sound/tone_analysis.h"
+#include "tests/sound/listening.h"
 
 #include <QPushButton>
 
@@ -17,11 +17,6 @@
 
 namespace tunelode::media_test {
 namespace {
-
-using sound_test::DominantFrequency;
-using sound_test::kSilenceBelow;
-using sound_test::LastSoundAt;
-using sound_test::Loudness;
 
 class Hearing : public ::testing::Test {
 protected:
@@ -33,14 +28,7 @@ protected:
         ASSERT_TRUE(recorder_->started()) << "parec did not start recording";
     }
 
-    // The strongest frequency heard over the next `ms`.
-    double frequencyHeardFor(int ms)
-    {
-        const std::int64_t from = recorder_->now();
-        recorder_->keepRecording(ms);
-        return DominantFrequency(recorder_->samples(from, recorder_->now()), SinkRecorder::kSampleRate, 100,
-                                 2000);
-    }
+    double frequencyHeardFor(int ms) { return sound_test::FrequencyHeardFor(*recorder_, ms); }
 
     // Whether `frequency` is heard (within 10 Hz) in some quarter second
     // before the patience runs out.
@@ -49,20 +37,9 @@ protected:
         return Eventually([&] { return std::abs(frequencyHeardFor(250) - frequency) < 10; });
     }
 
-    // Seconds from `stop()` to the last sound recorded, over the 1.5 s after
-    // it; the recording's own latency (20 ms asked) counts in. Also checks
-    // that the player was heard right before.
     double secondsToSilence(const std::function<void()>& stop)
     {
-        recorder_->keepRecording(250);
-        const std::int64_t stoppedAt = recorder_->now();
-        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * kSilenceBelow)
-            << "nothing was heard before the stop";
-        stop();
-        recorder_->keepRecording(1500);
-        const auto after = recorder_->samples(stoppedAt, recorder_->now());
-        EXPECT_GE(after.size(), std::size_t(Samples(1400)));
-        return Seconds(LastSoundAt(after) + 1);
+        return sound_test::SecondsToSilence(*recorder_, stop);
     }
 
     ScratchFolder folder_;

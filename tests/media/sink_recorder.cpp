@@ -36,10 +36,10 @@ SinkRecorder::~SinkRecorder()
     parec_.waitForFinished(5000);
 }
 
-void SinkRecorder::keepRecording(int ms)
+bool SinkRecorder::recordUntil(std::int64_t position)
 {
-    QTest::qWait(ms);
-    takeArrived();
+    const auto toPlay = int(std::max<std::int64_t>(0, position - now()) * 1000 / kSampleRate);
+    return QTest::qWaitFor([&] { return now() >= position; }, toPlay + 10'000);
 }
 
 std::int64_t SinkRecorder::now()

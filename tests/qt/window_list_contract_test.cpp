@@ -53,7 +53,11 @@ contract::WindowProbe Probe(qt::QtWindowFactory& windows)
                 window.show();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&TopLevel(window)));
             },
-        .handleEventsFor = [](int milliseconds) { QTest::qWait(milliseconds); },
+        .waitUntil =
+            [](const std::function<bool()>& condition, int limit) {
+                QCoreApplication::processEvents(); // qWaitFor looks before it handles anything
+                return QTest::qWaitFor(condition, limit);
+            },
         .font =
             [](platform::Window& window, const std::string& name) {
                 const QFont font = Control(window, name)->font();

@@ -2,6 +2,7 @@
 
 #include "platform/win32/message_dispatch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,14 +59,21 @@ void Pilot::runStep()
     }
 }
 
-void HandleMessagesFor(DWORD milliseconds)
+bool WaitUntil(const std::function<bool()>& condition, DWORD limit)
 {
-    const ULONGLONG end = ::GetTickCount64() + milliseconds;
+    const ULONGLONG end = ::GetTickCount64() + limit;
     MSG message{};
-    while (::GetTickCount64() < end) {
+    for (;;) {
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchOne(message); // as the program's own message loop hands them on
-        ::Sleep(5);
+        if (condition())
+            return true;
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= end)
+            return false;
+        // Until a message arrives, or a little while for what changes without one.
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 10)),
+                                    QS_ALLINPUT);
     }
 }
 

@@ -34,8 +34,16 @@ private:
     bool running_ = false;
 };
 
-// Handles the messages that arrive for this long, for views that update
-// from timers (the list shows appended rows in batches).
-void HandleMessagesFor(DWORD milliseconds);
+// Handles the messages that arrive until `condition` holds, at most `limit`
+// milliseconds, and tells whether it holds. It handles what is waiting at
+// least once before the first look, so that what a posted message or a
+// view's timer does (the list shows appended rows in batches) is seen.
+bool WaitUntil(const std::function<bool()>& condition, DWORD limit = 20'000);
+
+// Handles what is waiting, once: for a message posted that should change nothing.
+inline void HandleWaitingMessages()
+{
+    WaitUntil([] { return true; }, 0);
+}
 
 } // namespace tunelode::win32::test

@@ -37,13 +37,10 @@ WaveRecorder::~WaveRecorder()
     ::waveInClose(in_);
 }
 
-void WaveRecorder::keepRecording(int ms)
+bool WaveRecorder::recordUntil(std::int64_t position)
 {
-    const DWORD end = ::GetTickCount() + DWORD(ms);
-    while (int(end - ::GetTickCount()) > 0) {
-        HandleMessagesFor(5);
-        takeArrived();
-    }
+    const auto toPlay = DWORD(std::max<std::int64_t>(0, position - now()) * 1000 / kSampleRate);
+    return WaitUntil([&] { return now() >= position; }, toPlay + 10'000);
 }
 
 std::int64_t WaveRecorder::now()

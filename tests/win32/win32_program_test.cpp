@@ -74,7 +74,14 @@ protected:
         program_ = std::make_unique<app::Main>(win32_.services());
         program_->start();
         ASSERT_TRUE(pilot_.done());
-        HandleMessagesFor(150); // the list shows appended rows in batches
+        ASSERT_TRUE(waitForRows());
+    }
+
+    // Until the list control holds every row of the list (it takes appended
+    // rows in batches).
+    bool waitForRows()
+    {
+        return WaitUntil([this] { return std::size_t(RowCount(listView())) == program_->list().rowCount(); });
     }
 
     // Opens the context menu on a row and chooses an item; `answers` then
@@ -86,15 +93,14 @@ protected:
         for (Pilot::Step& answer : answers)
             pilot_.then(std::move(answer));
         RightPressOnRow(listView(), row);
-        HandleMessagesFor(100);
+        ASSERT_TRUE(WaitUntil([this] { return pilot_.done(); }));
     }
 
     // A click on the header, and the messages handled until its order shows.
     void sortBy(int column)
     {
         ClickHeader(listView(), column);
-        for (int tries = 0; program_->list().sortPending() && tries < 1000; ++tries)
-            HandleMessagesFor(10);
+        ASSERT_TRUE(WaitUntil([this] { return !program_->list().sortPending(); }));
     }
 
     HWND mainWindow() { return dynamic_cast<Win32Window&>(program_->window()).handle(); }
@@ -163,8 +169,8 @@ TEST_F(ProgramOnDriveT, EnterInTheScanDialogPressesTheFocusedButtonElseScan)
         }));
         program_ = std::make_unique<app::Main>(win32_.services());
         program_->start();
-        HandleMessagesFor(150);
-        EXPECT_TRUE(pilot_.done());
+        EXPECT_TRUE(WaitUntil([this] { return pilot_.done(); }));
+        EXPECT_TRUE(waitForRows());
         EXPECT_TRUE(patternFocused);
         const std::wstring focus = c.focus ? c.focus : L"(Pattern)";
         EXPECT_EQ(RowCount(listView()), c.rows) << focus;
@@ -196,13 +202,12 @@ TEST_F(ProgramOnDriveT, EnterInThePlayerStopsItOrReplaysWithReplayFocused)
     ::SetForegroundWindow(player);
     ::SetFocus(ChildWithText(player, L"Replay"));
     PostKeyToFocus(VK_RETURN);
-    HandleMessagesFor(100);
+    HandleWaitingMessages();
     EXPECT_TRUE(::IsWindowVisible(player)); // Replay, not Stop
 
     ::SetFocus(ChildWithText(player, L"Stop"));
     PostKeyToFocus(VK_RETURN);
-    HandleMessagesFor(100);
-    EXPECT_FALSE(::IsWindow(player));
+    EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player); }));
 }
 
 TEST_F(ProgramOnDriveT, HeaderClicksSortAscendingFirstThenDescending)
@@ -249,8 +254,7 @@ TEST_F(ProgramOnDriveT, TheSecondPressOfADoubleClickIsAPressToo)
     ::SendMessageW(listView(), WM_RBUTTONUP, 0, at);
     ::SendMessageW(listView(), WM_RBUTTONDBLCLK, MK_RBUTTON, at);
     ::SendMessageW(listView(), WM_RBUTTONUP, 0, at);
-    HandleMessagesFor(100);
-    EXPECT_TRUE(pilot_.done());
+    EXPECT_TRUE(WaitUntil([this] { return pilot_.done(); }));
     EXPECT_EQ(SelectedRow(listView()), 1);
 }
 
@@ -308,7 +312,7 @@ TEST_F(ProgramOnDriveT, ScanSelectedDriveRescansTheCurrentDriveForMp3Files)
     EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(1, L"0.5"));
 
     runMenuItem(0, L"Scan selected drive");
-    HandleMessagesFor(150);
+    EXPECT_TRUE(waitForRows());
 
     EXPECT_EQ(RowCount(listView()), 4);
     EXPECT_EQ(Cell(listView(), rowNamed(L"anthem.mp3"), 2), L"3.00 Mb");
@@ -326,7 +330,7 @@ TEST_F(ProgramOnDriveT, SelectNewDriveOrPatternHidesTheMainWindowAndScansAgain)
         handOver = StoredNewPattern();
     });
     runMenuItem(0, L"Select new drive or pattern", {observe, ScanFromDialog(L"t:", L"*.wav")});
-    HandleMessagesFor(150);
+    EXPECT_TRUE(waitForRows());
 
     EXPECT_TRUE(hiddenAndEmptied);
     EXPECT_EQ(handOver, L"1");
@@ -392,8 +396,7 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     EXPECT_NE(::GetForegroundWindow(), player);                                              // nor raised
 
     PostClick(ChildWithText(player, L"Stop"));
-    HandleMessagesFor(100);
-    EXPECT_FALSE(::IsWindow(player));
+    EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player); }));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/win32/extended_path.h"
 #include "platform/win32/mci_player.h"
 #include "tests/sound/audio_files.h"
+#include "tests/sound/listening.h"
 #include "tests/sound/tone_analysis.h"
 #include "tests/sound/watchdog.h"
 #include "tests/win32/gui_pilot.h"
@@ -93,19 +94,13 @@ protected:
                 player.setFileName(SoundFile("warm-up.wav"));
                 heard = hears(440);
             }
-            recorder_->keepRecording(1500); // the tone's tail passes before the test listens
+            sound_test::LoudnessOver(*recorder_, 1500); // the tone's tail passes before the test listens
             if (heard)
                 return;
         }
     }
 
-    double frequencyHeardFor(int ms)
-    {
-        const std::int64_t from = recorder_->now();
-        recorder_->keepRecording(ms);
-        return DominantFrequency(recorder_->samples(from, recorder_->now()), WaveRecorder::kSampleRate, 100,
-                                 2000);
-    }
+    double frequencyHeardFor(int ms) { return sound_test::FrequencyHeardFor(*recorder_, ms); }
 
     // Whether `frequency` is heard (within 10 Hz) in some quarter second of
     // the next 20 seconds.
@@ -117,20 +112,9 @@ protected:
         return false;
     }
 
-    // Seconds from `stop()` to the last sound recorded over the 1.5 s after
-    // it, the recording's own latency included; also checks that something
-    // was heard right before.
     double secondsToSilence(const std::function<void()>& stop)
     {
-        recorder_->keepRecording(250);
-        const std::int64_t stoppedAt = recorder_->now();
-        EXPECT_GT(Loudness(recorder_->samples(stoppedAt - Samples(200), stoppedAt)), 10 * kSilenceBelow)
-            << "nothing was heard before the stop";
-        stop();
-        recorder_->keepRecording(1500);
-        const auto after = recorder_->samples(stoppedAt, recorder_->now());
-        EXPECT_GE(after.size(), std::size_t(Samples(1400)));
-        return Seconds(LastSoundAt(after) + 1);
+        return sound_test::SecondsToSilence(*recorder_, stop);
     }
 
     std::unique_ptr<WaveRecorder> recorder_;
@@ -209,9 +193,7 @@ TEST_F(MciHeard, MidiPlaysAtItsPitchWhereWineHasASynthesiserAndNeverHangsOrCompl
         EXPECT_TRUE(hears(kKey72Frequency));
     } else {
         std::cout << "no MIDI output device in Wine: the MIDI file is not heard\n";
-        const std::int64_t from = recorder_->now();
-        recorder_->keepRecording(1500);
-        EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
+        EXPECT_LT(sound_test::LoudnessOver(*recorder_, 1500), kSilenceBelow);
     }
     EXPECT_FALSE(ShowsADialog());
 
@@ -229,9 +211,7 @@ TEST_F(MciHeard, AFifoIsNeitherOpenedNorWaitedFor)
         const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a FIFO");
         player.setFileName(SoundFile("fifo.wav"));
     }
-    const std::int64_t from = recorder_->now();
-    recorder_->keepRecording(1000);
-    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
+    EXPECT_LT(sound_test::LoudnessOver(*recorder_, 1000), kSilenceBelow);
     EXPECT_FALSE(ShowsADialog());
 
     player.setFileName(SoundFile("tone.wav"));
@@ -268,9 +248,7 @@ TEST_F(MciHeard, AFolderLinkOnTheWayIsNeverFollowed)
         const Watchdog watchdog(std::chrono::seconds(60), "the player blocked on a linked folder");
         player.setFileName({drive, "link\\linked.wav"});
     }
-    const std::int64_t from = recorder_->now();
-    recorder_->keepRecording(1000);
-    EXPECT_LT(Loudness(recorder_->samples(from, recorder_->now())), kSilenceBelow);
+    EXPECT_LT(sound_test::LoudnessOver(*recorder_, 1000), kSilenceBelow);
     EXPECT_FALSE(ShowsADialog());
 
     player.setFileName({drive, "real\\linked.wav"});

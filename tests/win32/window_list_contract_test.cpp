@@ -78,10 +78,10 @@ contract::WindowProbe Probe(platform::WindowFactory& windows)
         .showActive =
             [](platform::Window& window) {
                 window.show();
-                HandleMessagesFor(100);
-                ASSERT_EQ(::GetForegroundWindow(), Top(window));
+                ASSERT_TRUE(WaitUntil([&window] { return ::GetForegroundWindow() == Top(window); }));
             },
-        .handleEventsFor = [](int milliseconds) { HandleMessagesFor(static_cast<DWORD>(milliseconds)); },
+        .waitUntil = [](const std::function<bool()>& condition,
+                        int limit) { return WaitUntil(condition, static_cast<DWORD>(limit)); },
         .font =
             [](platform::Window& window, const std::string& name) {
                 const auto font =
@@ -101,8 +101,10 @@ contract::WindowProbe Probe(platform::WindowFactory& windows)
             },
         .pressTab =
             [](platform::Window&) {
+                // The key comes through the display: until the focus has moved.
+                const HWND before = ::GetFocus();
                 TypeKey(VK_TAB);
-                HandleMessagesFor(50);
+                WaitUntil([before] { return ::GetFocus() != before; });
             },
         .shownRows =
             [](platform::Window& window, const std::string& name) {

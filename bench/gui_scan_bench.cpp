@@ -104,7 +104,7 @@ struct Program {
 
     posix::IniSettingsStore settingsFile;
     platform::MemoryFallbackSettings settings{settingsFile};
-    posix::PosixFileSystem fileSystem;
+    std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
     FixtureDrive drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
             folder = platform::Folder::child(artist, "Album " + std::to_string(i / 10));
         const std::string name =
             std::to_string(i % 10 + 1) + " - Some Song Title " + std::to_string(i) + ".mp3";
-        const std::size_t position = list.addRow(name, name);
+        const std::size_t position = list.addRow(name, name, 0);
         list.setSizeText(position, "3.81 Mb");
         list.setFolder(position, folder);
     }

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     for (int level = 0; level < 40; ++level) // "C:" and 40 times a backslash and 99 letters
         deep = platform::Folder::child(deep, std::string(99, static_cast<char>('a' + level % 26)));
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
+        const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "", 0);
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");
         list.setFolder(at, longFolder ? deep : folders[r / 10]);
     }

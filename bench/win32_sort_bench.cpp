@@ -90,7 +90,7 @@ void FillRows(list::FileList& list, std::size_t rows)
     for (std::size_t r = 0; r < rows; ++r) {
         if (r % 10 == 0)
             folder = platform::Folder::child(artists[random() % 5000], "Album " + std::to_string(r / 10));
-        const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "");
+        const std::size_t at = list.addRow("Track " + std::to_string(random() % 1'000'000) + ".mp3", "", 0);
         list.setSizeText(at, std::to_string(random() % 12) + "." + std::to_string(random() % 100) + " Mb");
         list.setFolder(at, folder);
     }

@@ -14,7 +14,7 @@ FileList::~FileList()
     sortRunning_.reset(); // before any row goes
 }
 
-std::size_t FileList::addRow(std::string text, std::string nativeName)
+std::size_t FileList::addRow(std::string text, std::string nativeName, std::uint64_t /*fileId*/)
 {
     shown_.push_back(rows_.add(text, nativeName, nextKey_++));
     if (observer_)

@@ -44,7 +44,7 @@ public:
     // The new row's key is the number of rows added since the list was last
     // emptied: the row count, unless rows were removed since, and never one
     // the list still holds.
-    std::size_t addRow(std::string text, std::string nativeName) override;
+    std::size_t addRow(std::string text, std::string nativeName, std::uint64_t fileId) override;
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 

@@ -155,7 +155,7 @@ public:
     {
         for (std::size_t i = 0; i < rows; ++i) {
             const std::string name = "song" + std::to_string(list_.rowCount()) + ".mp3";
-            list_.setSizeText(list_.addRow(name, name), "1 Mb");
+            list_.setSizeText(list_.addRow(name, name, 0), "1 Mb");
         }
     }
 

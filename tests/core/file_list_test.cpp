@@ -13,7 +13,7 @@ class FileListTest : public ::testing::Test {
 protected:
     void add(const std::string& name, const std::string& size, const std::string& folder = "C:\\Music")
     {
-        const std::size_t at = list.addRow(name, name);
+        const std::size_t at = list.addRow(name, name, 0);
         list.setSizeText(at, size);
         list.setFolder(at, folderAt(folder));
     }
@@ -98,7 +98,7 @@ TEST_F(FileListTest, RemovingShiftsTheSelectionOrClearsIt)
 
 TEST_F(FileListTest, PathsComeFromTheFolderAndTheNativeName)
 {
-    const std::size_t at = list.addRow("a\xEF\xBF\xBD.mp3", "a\xE9.mp3");
+    const std::size_t at = list.addRow("a\xEF\xBF\xBD.mp3", "a\xE9.mp3", 0);
     list.setFolder(at, platform::Folder::root('c', "/"));
     EXPECT_EQ(list.row(at).fullPath(), "C:\\a\xEF\xBF\xBD.mp3");
     EXPECT_EQ(list.row(at).nativePath(), "/a\xE9.mp3");
@@ -119,7 +119,7 @@ TEST_F(FileListTest, NamesOfAnyLengthKeepTheirTextAndNativeForm)
     };
     const platform::FolderRef root = platform::Folder::root('c', "/");
     for (const Case& c : cases) {
-        const std::size_t at = list.addRow(c.text, c.native);
+        const std::size_t at = list.addRow(c.text, c.native, 0);
         list.setFolder(at, root);
         list.setSizeText(at, std::to_string(at) + " Mb");
     }

@@ -22,7 +22,7 @@ class ListSorting : public ::testing::Test {
 protected:
     void add(const std::string& name, const std::string& size = "1 Mb")
     {
-        const std::size_t at = list->addRow(name, name);
+        const std::size_t at = list->addRow(name, name, 0);
         list->setSizeText(at, size);
         list->setFolder(at, platform::Folder::root('c', "/"));
     }

@@ -23,7 +23,7 @@ public:
     explicit RecordingRowSink(std::vector<std::string>* log = nullptr) : log_(log) {}
 
     std::size_t rowCount() const override { return rows_.size(); }
-    std::size_t addRow(std::string text, std::string nativeName) override;
+    std::size_t addRow(std::string text, std::string nativeName, std::uint64_t fileId) override;
     void setSizeText(std::size_t position, std::string text) override;
     void setFolder(std::size_t position, platform::FolderRef folder) override;
 

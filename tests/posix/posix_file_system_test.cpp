@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,7 @@ protected:
     // (the order of entries within a folder is the file system's own).
     Strings scan(const std::string& pattern = "*.mp3")
     {
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::FixedTwoDecimals);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {}, scan::SizeTextStyle::FixedTwoDecimals);
         EXPECT_TRUE(engine.RunScan(DriveOnFolder('c', root.path()).value(), [&] { return pattern; }));
         Strings rows;
         for (const auto& row : sink.rows()) {
@@ -127,8 +127,7 @@ TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(2);
         }
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {}, scan::SizeTextStyle::ShortestForm);
         const bool walked =
             engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         Strings texts = sink.texts();
@@ -160,8 +159,7 @@ TEST_F(PosixFileSystemTest, NeverEntersAnotherMount)
         }
         const int fd = ::open((root / "Elsewhere/other.mp3").c_str(), O_CREAT | O_WRONLY, 0644);
         ::close(fd);
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {}, scan::SizeTextStyle::ShortestForm);
         engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         ::_exit(fd >= 0 && sink.texts() == Strings{"song.mp3"} ? 0 : 1);
     }

@@ -22,9 +22,9 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 # Only the walk and the list's sorts run threads of their own: only their
 # tests are built for this one.
 cmake -S . -B build-tsan -G Ninja -DTUNELODE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNELODE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test list_sorting_test key_order_test
+cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test stuck_walk_test list_sorting_test key_order_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" --timeout 300 \
-  -R '^(ReadAheadWalk|ScanEngineTest|ListSorting|MainSorting|KeyOrder)\.'
+  -R '^(ReadAheadWalk|ScanEngineTest|StuckWalk|ListSorting|MainSorting|KeyOrder)\.'
 
 scripts/win32-test.sh build-win32

@@ -71,10 +71,11 @@ struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
         Clock::time_point settledUntil{};
     };
 
-    Shared(std::shared_ptr<platform::FileSystemService> fs, platform::DriveEntry driveEntry, std::string pattern,
-           ReaderCount count)
+    Shared(std::shared_ptr<platform::FileSystemService> fs, platform::DriveEntry driveEntry,
+           std::string pattern, ReaderCount count)
         : fileSystem(std::move(fs)), drive(std::move(driveEntry)), maxKeptOpen(fileSystem->maxKeptFolders()),
-          patternText(std::move(pattern)), target(std::max(1u, count.first)), most(std::max(target, count.most))
+          patternText(std::move(pattern)), target(std::max(1u, count.first)),
+          most(std::max(target, count.most))
     {
         order.emplace_back(); // the root
     }
@@ -98,11 +99,11 @@ struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
     std::atomic<std::size_t> workDone{0};
 
     std::mutex mutex;
-    std::condition_variable workReady;  // readers wait for a folder to read
-    std::condition_variable partReady;  // the walk waits for its next part
-    std::condition_variable partTaken;  // a reader waits for the walk to take its folder's parts
-    std::list<Node> order;              // from the walk's next folder on, in the walk's order
-    std::size_t heldFolders = 0;        // being read or read, not yet taken
+    std::condition_variable workReady; // readers wait for a folder to read
+    std::condition_variable partReady; // the walk waits for its next part
+    std::condition_variable partTaken; // a reader waits for the walk to take its folder's parts
+    std::list<Node> order;             // from the walk's next folder on, in the walk's order
+    std::size_t heldFolders = 0;       // being read or read, not yet taken
     // Set when the readers reached the bound: they wait until the walk has
     // taken a quarter of it, or new folders came, then all go on at once.
     bool full = false;
@@ -127,7 +128,8 @@ struct ReadAhead::Lengths::Sync {
 
 ReadAhead::ReadAhead(std::shared_ptr<platform::FileSystemService> fileSystem, platform::DriveEntry drive,
                      std::string patternText, ReaderCount readers)
-    : shared_(std::make_shared<Shared>(std::move(fileSystem), std::move(drive), std::move(patternText), readers))
+    : shared_(
+          std::make_shared<Shared>(std::move(fileSystem), std::move(drive), std::move(patternText), readers))
 {
     unsigned count = 0;
     {
@@ -205,8 +207,8 @@ std::unique_ptr<FolderListing> ReadAhead::next(std::chrono::milliseconds limit, 
             continue;
         }
         if (s.partReady.wait_until(lock, deadline) == std::cv_status::timeout && Clock::now() >= deadline) {
-            const bool ready = !s.order.empty() &&
-                               (!s.order.front().parts.empty() || s.order.front().state == Shared::State::Done);
+            const bool ready = !s.order.empty() && (!s.order.front().parts.empty() ||
+                                                    s.order.front().state == Shared::State::Done);
             if (!ready)
                 return nullptr;
         }

@@ -1,9 +1,11 @@
 #include "tests/fakes/memory_file_system.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace tunelode::fakes {
 
@@ -114,7 +116,8 @@ void MemoryFileSystem::addFolder(std::string_view drive, std::string_view path)
 void MemoryFileSystem::addFile(std::string_view drive, std::string_view path, std::uint64_t length,
                                Visibility visibility)
 {
-    Node& file = node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other);
+    Node& file =
+        node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other);
     file.length = length;
     file.fileId = ++filesMade_;
 }
@@ -157,18 +160,31 @@ int MemoryFileSystem::heldCount() const
     return held_;
 }
 
-void MemoryFileSystem::delayOpen(std::string_view drive, std::string_view path, std::chrono::microseconds slow)
+void MemoryFileSystem::delayOpen(std::string_view drive, std::string_view path,
+                                 std::chrono::microseconds slow)
 {
     node(drive, path, EntryKind::Subfolder).openDelay = slow;
 }
 
 void MemoryFileSystem::opening(const Node& node)
 {
+    {
+        const std::lock_guard<std::mutex> lock(holdMutex_);
+        mostOpeningAtOnce_ = std::max(mostOpeningAtOnce_, ++openingNow_);
+    }
     if (node.holdOpen)
         waitWhileHeld();
     const std::chrono::microseconds delay = node.openDelay.count() ? node.openDelay : openDelay_;
     if (delay.count())
         std::this_thread::sleep_for(delay);
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    --openingNow_;
+}
+
+int MemoryFileSystem::takeMostOpeningAtOnce()
+{
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    return std::exchange(mostOpeningAtOnce_, openingNow_);
 }
 
 void MemoryFileSystem::waitWhileHeld()

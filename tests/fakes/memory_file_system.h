@@ -58,6 +58,8 @@ public:
     // Opening a folder takes `delay`; opening the one at `path` takes `slow`.
     void delayOpens(std::chrono::microseconds delay) { openDelay_ = delay; }
     void delayOpen(std::string_view drive, std::string_view path, std::chrono::microseconds slow);
+    // The most folders being opened at once since the last call.
+    int takeMostOpeningAtOnce();
 
     // Folders open right now: each walk must close what it opens.
     int openFolderCount() const { return openFolders_; }
@@ -106,6 +108,8 @@ private:
     std::condition_variable released_;
     bool releasedAll_ = false;
     int held_ = 0;
+    int openingNow_ = 0;
+    int mostOpeningAtOnce_ = 0;
 };
 
 } // namespace tunelode::fakes

@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tunelode::posix {
@@ -97,7 +97,8 @@ std::size_t Walk(const std::string& root)
 {
     fakes::RecordingRowSink sink;
     fakes::RecordingPump pump;
-    scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+    scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
+                            scan::SizeTextStyle::ShortestForm);
     return engine.RunScan(DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); })
                ? sink.rowCount()
                : 0;

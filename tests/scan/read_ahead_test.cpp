@@ -62,7 +62,8 @@ Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders =
     fakes::RecordingRowSink sink{&outcome.log};
     fakes::RecordingPump pump{&outcome.log};
     std::string pattern = "*.mp3";
-    ScanEngine engine{sharedFs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, {threads, threads}};
+    ScanEngine engine{sharedFs,          sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm,
+                      {threads, threads}};
     pump.separateWaits([&] { return engine.waitingForFolder(); });
     if (walk.atPump)
         pump.onPump([&] { walk.atPump(pump.count(), pattern, engine); });

@@ -75,6 +75,11 @@ Options ParseOptions(int argc, char** argv)
             options.shape.layout = layout == "broad"         ? TreeShape::Layout::Broad
                                    : layout == "huge-folder" ? TreeShape::Layout::HugeFolder
                                                              : TreeShape::Layout::Bushy;
+        } else if (arg == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            options.shape.folders = static_cast<std::size_t>(std::atol(size.c_str()));
+            options.shape.files =
+                static_cast<std::size_t>(std::atol(size.substr(size.find(',') + 1).c_str()));
         } else if (arg == "--root" && i + 1 < argc) {
             options.root = argv[++i];
             options.existing = true;
@@ -96,7 +101,8 @@ Options ParseOptions(int argc, char** argv)
         const char* layouts[] = {"", "-broad", "-huge-folder"};
         const std::string name = options.shape.deepChains
                                      ? "tunelode-bench-deep"
-                                     : "tunelode-bench-" + std::to_string(options.shape.files) +
+                                     : "tunelode-bench-" + std::to_string(options.shape.folders) + "-" +
+                                           std::to_string(options.shape.files) +
                                            layouts[static_cast<int>(options.shape.layout)] +
                                            (options.shape.allMp3 ? "-all-mp3" : "");
         options.root = (std::filesystem::temp_directory_path() / name).string();

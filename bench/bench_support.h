@@ -11,9 +11,11 @@
 namespace tunelode::bench {
 
 // What every benchmark of a generated tree takes:
-//   [--million] [--all-mp3] [--shape bushy|broad|huge-folder|deep] [--deep]
+//   [--million] [--size FOLDERS,FILES] [--all-mp3]
+//   [--shape bushy|broad|huge-folder|deep] [--deep]
 //   [--cold] [--slow-ms N] [--rounds N] [--root FOLDER | ROOT]
 // --million: 100,000 folders and 10^6 files instead of 20,000 and 200,000;
+// --size: those two numbers given;
 // --all-mp3: every file an mp3; --shape: the tree's layout (bench_tree.h;
 // deep, or --deep: two chains of 2,000 nested folders, names of 255 bytes
 // and of 1, an mp3 in each); --cold: every cache dropped before each timed

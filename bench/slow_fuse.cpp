@@ -1,13 +1,13 @@
 // A drive that answers late: shows the folder SOURCE at MOUNTPOINT, read
 // only, answering every request after DELAY_MS milliseconds, served by up to
-// 64 threads at once, with nothing cached by the kernel (every lookup and
+// 128 threads at once, with nothing cached by the kernel (every lookup and
 // attribute is asked again). With STALL_NAME and STALL_FLAG, every request
 // on a path with a component STALL_NAME waits for as long as the file
 // STALL_FLAG exists: a folder that does not answer until it is let go.
 //
 // Usage: slow_fuse SOURCE MOUNTPOINT DELAY_MS [STALL_NAME STALL_FLAG]
-// Runs in the foreground until unmounted (fusermount3 -u MOUNTPOINT).
-#define FUSE_USE_VERSION 31
+// Runs until unmounted (fusermount3 -u MOUNTPOINT).
+#define FUSE_USE_VERSION 312
 #include <fuse3/fuse.h>
 
 #include <dirent.h>
@@ -43,8 +43,10 @@ void Answer(const char* path)
         ::usleep(delay);
 }
 
-void* Init(fuse_conn_info*, fuse_config* config)
+void* Init(fuse_conn_info* connection, fuse_config* config)
 {
+    // Lookups in one folder answered in parallel, as a network share does.
+    connection->want |= FUSE_CAP_PARALLEL_DIROPS;
     config->use_ino = 1;
     config->entry_timeout = 0;
     config->attr_timeout = 0;
@@ -129,7 +131,21 @@ int main(int argc, char** argv)
     operations.read = Read;
     operations.release = Release;
     std::string name = argv[0];
-    std::vector<char*> args{name.data(), argv[2], const_cast<char*>("-f"), const_cast<char*>("-o"),
-                            const_cast<char*>("ro,fsname=tunelode-slow,max_threads=64")};
-    return fuse_main(static_cast<int>(args.size()), args.data(), &operations, nullptr);
+    std::string options = "ro,fsname=tunelode-slow";
+    std::vector<char*> args{name.data(), const_cast<char*>("-o"), options.data()};
+    fuse_args parsed = FUSE_ARGS_INIT(static_cast<int>(args.size()), args.data());
+    fuse* server = fuse_new(&parsed, &operations, sizeof operations, nullptr);
+    if (!server || fuse_mount(server, argv[2]) != 0)
+        return 1;
+    fuse_set_signal_handlers(fuse_get_session(server));
+    // Many requests served at once, as by a share with a deep queue.
+    fuse_loop_config* loop = fuse_loop_cfg_create();
+    fuse_loop_cfg_set_max_threads(loop, 128);
+    fuse_loop_cfg_set_idle_threads(loop, 128);
+    const int status = fuse_loop_mt(server, loop);
+    fuse_loop_cfg_destroy(loop);
+    fuse_remove_signal_handlers(fuse_get_session(server));
+    fuse_unmount(server);
+    fuse_destroy(server);
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,8 +66,25 @@ Options ParseOptions(int argc, char** argv)
             options.shape.files = 1'000'000;
         } else if (arg == "--all-mp3") {
             options.shape.allMp3 = true;
-        } else if (arg == "--deep") {
+        } else if (arg == "--deep" ||
+                   (arg == "--shape" && i + 1 < argc && std::string(argv[i + 1]) == "deep")) {
             options.shape.deepChains = 2'000;
+            i += arg == "--shape";
+        } else if (arg == "--shape" && i + 1 < argc) {
+            const std::string layout = argv[++i];
+            options.shape.layout = layout == "broad"         ? TreeShape::Layout::Broad
+                                   : layout == "huge-folder" ? TreeShape::Layout::HugeFolder
+                                                             : TreeShape::Layout::Bushy;
+        } else if (arg == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            options.shape.folders = static_cast<std::size_t>(std::atol(size.c_str()));
+            options.shape.files =
+                static_cast<std::size_t>(std::atol(size.substr(size.find(',') + 1).c_str()));
+        } else if (arg == "--root" && i + 1 < argc) {
+            options.root = argv[++i];
+            options.existing = true;
+        } else if (arg == "--slow-ms" && i + 1 < argc) {
+            options.slowMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--cold") {
             options.cold = true;
         } else if (arg == "--rounds" && i + 1 < argc) {
@@ -80,9 +98,12 @@ Options ParseOptions(int argc, char** argv)
         }
     }
     if (options.root.empty()) {
+        const char* layouts[] = {"", "-broad", "-huge-folder"};
         const std::string name = options.shape.deepChains
                                      ? "tunelode-bench-deep"
-                                     : "tunelode-bench-" + std::to_string(options.shape.files) +
+                                     : "tunelode-bench-" + std::to_string(options.shape.folders) + "-" +
+                                           std::to_string(options.shape.files) +
+                                           layouts[static_cast<int>(options.shape.layout)] +
                                            (options.shape.allMp3 ? "-all-mp3" : "");
         options.root = (std::filesystem::temp_directory_path() / name).string();
     }
@@ -91,7 +112,7 @@ Options ParseOptions(int argc, char** argv)
 
 void EnsureTree(const Options& options)
 {
-    if (std::filesystem::exists(options.root))
+    if (options.existing || std::filesystem::exists(options.root))
         return;
     // Made aside and renamed when complete: a run stopped halfway leaves no
     // smaller tree for the next run to take as the whole one.
@@ -125,6 +146,60 @@ bool FdInstalled() { return std::system("command -v fdfind >/dev/null 2>&1") == 
 void RunFd(const std::string& root)
 {
     Spawn({"fdfind", "-u", "-j8", "-t", "f", "-e", "mp3", "-S", "+0b", "", root}, false);
+}
+
+SlowMount::SlowMount(const std::string& tree, int slowMs, const char* argv0)
+{
+    const std::string server = (std::filesystem::path(argv0).parent_path() / "slow_fuse").string();
+    if (!std::filesystem::exists("/dev/fuse") || !std::filesystem::exists(server)) {
+        std::printf("slow drive: no FUSE here (/dev/fuse or %s missing); no slow-drive figure\n",
+                    server.c_str());
+        return;
+    }
+    char mountPoint[] = "/tmp/tunelode-slow-XXXXXX";
+    if (!::mkdtemp(mountPoint))
+        return;
+    std::vector<std::string> args{server, tree, mountPoint, std::to_string(slowMs)};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        pid_ = -1;
+        return;
+    }
+    // Mounted once the mount point is another file system than its parent.
+    for (int tries = 0; tries < 500; ++tries) {
+        struct stat point {
+        }, parent{};
+        if (::stat(mountPoint, &point) == 0 && ::stat("/tmp", &parent) == 0 &&
+            point.st_dev != parent.st_dev) {
+            root = mountPoint;
+            return;
+        }
+        ::usleep(10'000);
+    }
+    std::printf("slow drive: the FUSE server did not mount; no slow-drive figure\n");
+}
+
+SlowMount::~SlowMount()
+{
+    if (pid_ < 0)
+        return;
+    if (!root.empty())
+        Spawn({"fusermount3", "-u", root}, false);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    if (!root.empty())
+        ::rmdir(root.c_str());
+}
+
+void PrintLoad()
+{
+    double load[3] = {};
+    ::getloadavg(load, 3);
+    std::printf("load average %.2f %.2f %.2f on %ld processors\n", load[0], load[1], load[2],
+                ::sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 long StatusKiB(const std::string& field)

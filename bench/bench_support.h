@@ -11,24 +11,53 @@
 namespace tunelode::bench {
 
 // What every benchmark of a generated tree takes:
-//   [--million] [--all-mp3] [--deep] [--cold] [--rounds N] [ROOT]
+//   [--million] [--size FOLDERS,FILES] [--all-mp3]
+//   [--shape bushy|broad|huge-folder|deep] [--deep]
+//   [--cold] [--slow-ms N] [--rounds N] [--root FOLDER | ROOT]
 // --million: 100,000 folders and 10^6 files instead of 20,000 and 200,000;
-// --all-mp3: every file an mp3; --deep: two chains of 2,000 nested folders
-// (names of 255 bytes, and of 1), an mp3 in each; --cold: every cache dropped before each
-// timed run (needs root: without it the benchmark says so and stops).
+// --size: those two numbers given;
+// --all-mp3: every file an mp3; --shape: the tree's layout (bench_tree.h;
+// deep, or --deep: two chains of 2,000 nested folders, names of 255 bytes
+// and of 1, an mp3 in each); --cold: every cache dropped before each timed
+// run (needs root: without it the benchmark says so and stops); --slow-ms:
+// the tree seen through a FUSE file system that answers every request after
+// N ms (see SlowMount); --root: any existing folder (the system drive: /),
+// walked as it is, never made.
 // ROOT is made when missing and kept; by default a folder in the temporary
 // folder named after the shape.
 struct Options {
     std::string root;
     TreeShape shape;
     bool cold = false;
+    bool existing = false;         // --root: a folder of the machine, not a generated tree
+    int slowMs = -1;               // --slow-ms
     int rounds = 0;                // 0: the benchmark's own default
     std::vector<std::string> rest; // arguments of the benchmark's own
 };
 Options ParseOptions(int argc, char** argv);
 
-// The generated tree of `options`, made when missing.
+// The generated tree of `options`, made when missing (nothing for --root).
 void EnsureTree(const Options& options);
+
+// The tree of `options` seen through bench/slow_fuse (built beside the
+// benchmark), which answers every request after `slowMs`, served by many
+// threads, with no attribute or entry cached by the kernel: every run finds
+// the same slow drive. `root` is the mount point while it lives, empty when
+// FUSE is missing (the reason is printed).
+class SlowMount {
+public:
+    SlowMount(const std::string& tree, int slowMs, const char* argv0);
+    ~SlowMount();
+    SlowMount(const SlowMount&) = delete;
+    SlowMount& operator=(const SlowMount&) = delete;
+    std::string root;
+
+private:
+    int pid_ = -1;
+};
+
+// A line of what ran, for the figures: the load average and the processors.
+void PrintLoad();
 
 // Before a cold run: writes back and drops the page, dentry and inode caches.
 // Stops the program with a clear message when it may not.

@@ -72,14 +72,34 @@ TreeCounts MakeTree(const std::string& root, const TreeShape& shape)
 
     TreeCounts counts;
     std::vector<std::string> folders{root};
+    std::vector<std::size_t> depths{0};
     MakeFolder(root);
-    while (folders.size() <= shape.folders) {
-        // Parents drawn mostly from recent folders give deep, bushy trees.
-        const std::size_t recent = std::min<std::size_t>(folders.size(), 64);
-        const std::size_t parent = below(2) == 0 ? folders.size() - 1 - below(recent) : below(folders.size());
+    const auto add = [&](std::size_t parent) {
         folders.push_back(folders[parent] + "/Folder " + std::to_string(folders.size()));
+        depths.push_back(depths[parent] + 1);
         MakeFolder(folders.back());
         ++counts.folders;
+    };
+    if (shape.layout == TreeShape::Layout::HugeFolder) {
+        add(0);
+        folders.erase(folders.begin()); // every file goes into the one folder
+    }
+    constexpr std::size_t kHubs = 40;
+    constexpr std::size_t kBroadDepth = 8;
+    while (shape.layout != TreeShape::Layout::HugeFolder && folders.size() <= shape.folders) {
+        if (shape.layout == TreeShape::Layout::Broad) {
+            // Half the folders go below one of the first few, the rest below
+            // any folder less than 8 deep.
+            std::size_t parent =
+                below(2) == 0 ? below(std::min(folders.size(), kHubs)) : below(folders.size());
+            while (depths[parent] >= kBroadDepth)
+                parent = below(folders.size());
+            add(parent);
+            continue;
+        }
+        // Parents drawn mostly from recent folders give deep, bushy trees.
+        const std::size_t recent = std::min<std::size_t>(folders.size(), 64);
+        add(below(2) == 0 ? folders.size() - 1 - below(recent) : below(folders.size()));
     }
     for (std::size_t i = 0; i < shape.files; ++i) {
         std::string name = "Track " + std::to_string(i);

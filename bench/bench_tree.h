@@ -6,6 +6,12 @@
 namespace tunelode::bench {
 
 struct TreeShape {
+    // Bushy: folders nested at random depths, mostly below recent ones.
+    // Broad: at most 8 deep, a few folders holding thousands of subfolders
+    // (a music library with one folder per album). HugeFolder: every file in
+    // one folder below the root.
+    enum class Layout { Bushy, Broad, HugeFolder };
+    Layout layout = Layout::Bushy;
     std::size_t folders = 20'000;
     std::size_t files = 200'000;
     bool allMp3 = false; // every file an mp3, else about one in ten

@@ -13,7 +13,12 @@
 // answering Yes), and the program's peak memory per row after the scan and
 // over the whole session.
 //
-// Usage: gui_scan_bench [tree options, see bench_support.h] [--session]
+// Each first scan is watched by a 1 ms timer: the longest pause of the
+// user-interface thread's event loop during it is given beside the times
+// (and fd -j8's, where fd-find is installed).
+//
+// Usage: gui_scan_bench [tree options, see bench_support.h: --shape, --root,
+// --cold, --slow-ms ...] [--session]
 
 #include "app/main_window.h"
 #include "bench/bench_support.h"
@@ -37,10 +42,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,7 +111,7 @@ struct Program {
 
     posix::IniSettingsStore settingsFile;
     platform::MemoryFallbackSettings settings{settingsFile};
-    posix::PosixFileSystem fileSystem;
+    std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
     FixtureDrive drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;
@@ -265,7 +272,15 @@ int main(int argc, char** argv)
 {
     const bench::Options options = bench::ParseOptions(argc, argv);
     bench::EnsureTree(options);
-    const std::string& root = options.root;
+    std::string root = options.root;
+    std::unique_ptr<bench::SlowMount> slow;
+    if (options.slowMs >= 0) {
+        slow = std::make_unique<bench::SlowMount>(options.root, options.slowMs, argv[0]);
+        if (slow->root.empty())
+            return 0;
+        root = slow->root;
+        std::printf("slow drive: every request answered after %d ms\n", options.slowMs);
+    }
     const int rounds = options.rounds ? options.rounds : 5;
     const bool session =
         std::find(options.rest.begin(), options.rest.end(), "--session") != options.rest.end();
@@ -283,20 +298,32 @@ int main(int argc, char** argv)
         if (options.cold)
             bench::DropCaches();
     };
+    const bool withFd = bench::FdInstalled();
     bench::RunFind(root, false); // warm the page cache
-    std::vector<double> findTimes, scanTimes, sortedTimes, unsortedTimes;
+    bench::PrintLoad();
+    std::vector<double> findTimes, fdTimes, scanTimes, sortedTimes, unsortedTimes;
     std::size_t rows = 0, allRows = 0;
+    Pause longestPause;
+    const bool onlyFirstScans = options.cold || options.slowMs >= 0 || options.existing;
     for (int round = 0; round < rounds; ++round) {
         prepare();
         findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false); }));
+        if (withFd) {
+            prepare();
+            fdTimes.push_back(bench::Milliseconds([&] { bench::RunFd(root); }));
+        }
         {
             Program program(toolkit, root);
+            PauseWatch watch(program.main.list(), SIZE_MAX);
             prepare();
+            QTimer::singleShot(0, [&] { watch.start(); });
             scanTimes.push_back(program.firstScan(QStringLiteral("*.mp3")));
+            watch.timer.stop();
+            longestPause.widen(watch.duringWalk);
             rows = program.main.list().rowCount();
         }
-        if (options.cold)
-            continue; // the sorted and unsorted scans are compared warm
+        if (onlyFirstScans)
+            continue; // the sorted and unsorted scans are compared warm on generated trees
         {
             Program program(toolkit, root);
             unsortedTimes.push_back(program.firstScan(QStringLiteral("*")));
@@ -312,7 +339,15 @@ int main(int argc, char** argv)
     std::printf("%s, rounds %d\n", options.cold ? "cold (caches dropped before each run)" : "warm", rounds);
     std::printf("first scan, %zu rows: find median %.1f ms  GUI scan median %.1f ms  ratio %.3f\n", rows,
                 findMedian, scanMedian, scanMedian / findMedian);
-    if (!options.cold) {
+    if (withFd) {
+        const double fdMedian = bench::Median(fdTimes);
+        std::printf("fd -j8 median %.1f ms: GUI scan to fd %.3f\n", fdMedian, scanMedian / fdMedian);
+    }
+    std::printf(
+        "longest event-loop pause during the first scans %.1f ms (of it, the thread running %.1f ms)\n",
+        longestPause.wall, longestPause.busy);
+    bench::PrintLoad();
+    if (!onlyFirstScans) {
         const double unsorted = bench::Median(unsortedTimes), sorted = bench::Median(sortedTimes);
         std::printf("scan of %zu rows: unsorted median %.1f ms  sorted median %.1f ms  ratio %.3f\n", allRows,
                     unsorted, sorted, sorted / unsorted);

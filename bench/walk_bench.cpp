@@ -6,16 +6,20 @@
 // as a reference figure.
 //
 // Usage: walk_bench [tree options, see bench_support.h] [--threads N[,N...]]
-// --threads: the engine's read-ahead worker counts to time (default: the
-// engine's own); 0 walks with no read-ahead.
+// --threads: fixed numbers of reader threads to time, 0 for the engine's own
+// (which adapts; the default). Each run also gives the longest time the
+// walking thread went without pumping (what the window would freeze for).
 
 #include "bench/bench_support.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_system.h"
 #include "scan/scan_engine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,19 +40,35 @@ public:
     std::size_t rows = 0;
 };
 
-class NullPump : public platform::EventPump {
+// Notes the longest gap between two pumps.
+class GapPump : public platform::EventPump {
 public:
-    void pump() override {}
+    void pump() override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    double longest = 0;
 };
 
-std::size_t RunEngine(const std::string& root, unsigned threads)
+struct EngineRun {
+    std::size_t rows = 0;
+    double longestPauseMs = 0;
+    unsigned mostReaders = 0;
+};
+
+EngineRun RunEngine(const std::string& root, unsigned threads)
 {
-    posix::PosixFileSystem fs;
     NullSink sink;
-    NullPump pump;
-    scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm, threads);
+    GapPump pump;
+    const scan::ReaderCount readers = threads ? scan::ReaderCount{threads, threads} : scan::ReaderCount{};
+    scan::ScanEngine engine(std::make_shared<posix::PosixFileSystem>(), sink, pump, {},
+                            scan::SizeTextStyle::ShortestForm, readers);
     engine.RunScan(posix::DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); });
-    return sink.rows;
+    pump.pump();
+    return {sink.rows, pump.longest, engine.mostReaders()};
 }
 
 std::vector<unsigned> ThreadCounts(const bench::Options& options)
@@ -62,7 +82,7 @@ std::vector<unsigned> ThreadCounts(const bench::Options& options)
         }
     }
     if (counts.empty())
-        counts.push_back(scan::ScanEngine::kReadAheadThreads);
+        counts.push_back(0);
     return counts;
 }
 
@@ -72,7 +92,15 @@ int main(int argc, char** argv)
 {
     const bench::Options options = bench::ParseOptions(argc, argv);
     bench::EnsureTree(options);
-    const std::string& root = options.root;
+    std::string root = options.root;
+    std::unique_ptr<bench::SlowMount> slow;
+    if (options.slowMs >= 0) {
+        slow = std::make_unique<bench::SlowMount>(options.root, options.slowMs, argv[0]);
+        if (slow->root.empty())
+            return 0;
+        root = slow->root;
+        std::printf("slow drive: every request answered after %d ms\n", options.slowMs);
+    }
     const int rounds = options.rounds ? options.rounds : (options.cold ? 3 : 9);
     const std::vector<unsigned> threadCounts = ThreadCounts(options);
     const bool withFd = bench::FdInstalled();
@@ -84,18 +112,23 @@ int main(int argc, char** argv)
     // The first runs also warm the page cache for all.
     const std::size_t found = bench::RunFind(root, true);
     for (unsigned threads : threadCounts) {
-        const std::size_t listed = RunEngine(root, threads);
-        if (found != listed) {
+        const std::size_t listed = RunEngine(root, threads).rows;
+        if (found != listed && !options.existing) {
             std::printf("find lists %zu files, the engine with %u threads %zu: the tree has names the "
                         "engine treats differently\n",
                         found, threads, listed);
             return 1;
         }
+        if (found != listed)
+            std::printf("find lists %zu files, the engine %zu (hidden files and other mounts differ)\n",
+                        found, listed);
     }
-    std::printf("%s, %d rounds, %zu files listed\n",
+    std::printf("%s, %d rounds, %zu files listed by find\n",
                 options.cold ? "cold (caches dropped before each run)" : "warm", rounds, found);
+    bench::PrintLoad();
     std::vector<double> findTimes, fdTimes;
     std::vector<std::vector<double>> engineTimes(threadCounts.size());
+    std::vector<EngineRun> longest(threadCounts.size());
     for (int round = 0; round < rounds; ++round) {
         // Alternate who goes first, so neither always runs on a cache the other just warmed.
         const auto runFind = [&] {
@@ -106,7 +139,10 @@ int main(int argc, char** argv)
             runFind();
         for (std::size_t t = 0; t < threadCounts.size(); ++t) {
             prepare();
-            engineTimes[t].push_back(Milliseconds([&] { RunEngine(root, threadCounts[t]); }));
+            EngineRun run;
+            engineTimes[t].push_back(Milliseconds([&] { run = RunEngine(root, threadCounts[t]); }));
+            longest[t].longestPauseMs = std::max(longest[t].longestPauseMs, run.longestPauseMs);
+            longest[t].mostReaders = std::max(longest[t].mostReaders, run.mostReaders);
         }
         if (withFd) {
             prepare();
@@ -116,17 +152,20 @@ int main(int argc, char** argv)
             runFind();
     }
     const double findMedian = Median(findTimes);
+    const double fdMedian = withFd ? Median(fdTimes) : 0;
     std::printf("find median %.1f ms\n", findMedian);
+    if (withFd)
+        std::printf("fd -j8: median %.1f ms  ratio to find %.3f\n", fdMedian, fdMedian / findMedian);
+    else
+        std::printf("fd-find is not installed: no fd figure\n");
     for (std::size_t t = 0; t < threadCounts.size(); ++t) {
         const double median = Median(engineTimes[t]);
-        std::printf("engine, %u read-ahead threads: median %.1f ms  ratio %.3f\n", threadCounts[t], median,
-                    median / findMedian);
+        std::printf("engine, %s%u readers at most: median %.1f ms  ratio to find %.3f",
+                    threadCounts[t] ? "" : "adaptive, ", longest[t].mostReaders, median, median / findMedian);
+        if (withFd)
+            std::printf("  to fd %.3f", median / fdMedian);
+        std::printf("  longest pause between pumps %.1f ms\n", longest[t].longestPauseMs);
     }
-    if (withFd) {
-        const double median = Median(fdTimes);
-        std::printf("fd -j8 (reference): median %.1f ms  ratio %.3f\n", median, median / findMedian);
-    } else {
-        std::printf("fd-find is not installed: no fd reference figure\n");
-    }
+    bench::PrintLoad();
     return 0;
 }

@@ -24,10 +24,10 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 # one. The Qt realisation's thread that starts the media framework early, and
 # the toolkits' own threads, are not.
 cmake -S . -B build-tsan -G Ninja -DTUNELODE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNELODE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test deep_walk_test list_sorting_test \
-  key_order_test sort_order_test
+cmake --build build-tsan -j"$(nproc)" --target read_ahead_test scan_engine_test stuck_walk_test deep_walk_test \
+  list_sorting_test key_order_test sort_order_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" --timeout 300 \
-  -R '^(ReadAheadWalk|ScanEngineTest|DeepWalkTest|ListSorting|MainSorting|KeyOrder|SortOrderTest)\.'
+  -R '^(ReadAheadWalk|ScanEngineTest|StuckWalk|DeepWalkTest|ListSorting|MainSorting|KeyOrder|SortOrderTest)\.'
 
 scripts/win32-test.sh build-win32

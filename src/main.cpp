@@ -15,6 +15,7 @@
 #include "platform/qt/user_settings_folder.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     qt::QtPlatform toolkit(argc, argv, opener);
     if (const auto status = qt::RejectUnknownOptions(program))
         return *status;
-    posix::PosixFileSystem fileSystem;
+    const auto fileSystem = std::make_shared<posix::PosixFileSystem>();
     posix::PosixDriveCatalog drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;

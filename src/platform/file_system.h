@@ -23,6 +23,7 @@ struct FolderEntry {
     // A listable file's length when the listing itself gives it, at no
     // further cost (else ask fileLength).
     std::optional<std::uint64_t> length;
+    std::uint64_t fileId = 0; // the file's number on its volume (inode, NTFS file index); 0 when unknown
 };
 
 // One folder opened for a walk. Its entries are read in one pass, in the
@@ -43,6 +44,10 @@ public:
     // folder, and when reading it fails: the entries read so far stand.
     virtual bool nextEntry(FolderEntry& entry) = 0;
 
+    // After nextEntry() returned false: true when reading failed (an I/O
+    // error), false at the folder's end.
+    virtual bool readFailed() const = 0;
+
     // The length in bytes of the listable file `name` of this folder;
     // nothing when it cannot be read or is no longer an ordinary file.
     virtual std::optional<std::uint64_t> fileLength(std::string_view name) = 0;
@@ -53,7 +58,8 @@ public:
 };
 
 // The file system as the scan engine walks it, by drive. Every function may
-// be called by several threads at once.
+// be called by several threads at once. A walk holds it by shared ownership:
+// a reader left blocked in a call after its walk was stopped keeps it alive.
 class FileSystemService {
 public:
     virtual ~FileSystemService() = default;

@@ -9,6 +9,8 @@
 #include "platform/ui.h"
 #include "platform/ui_thread.h"
 
+#include <memory>
+
 namespace tunelode::platform {
 
 class FileSystemService;
@@ -21,7 +23,8 @@ struct Services {
     EventPump& pump;
     UiThread& uiThread;
     SettingsStore& settings;
-    FileSystemService& fileSystem;
+    // Shared: a walk's reader threads keep it while they may still call it.
+    std::shared_ptr<FileSystemService> fileSystem;
     DriveCatalog& drives;
     FileActions& files;
     const Collator& collator;

@@ -2,12 +2,20 @@
 
 #include "scan/wildcard.h"
 
-#include <optional>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
 
 namespace tunelode::scan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The pattern one thread matches names with, compiled again when it changes.
-struct ReadAhead::Matcher {
+struct Matcher {
     std::string text;
     std::optional<WildcardPattern> pattern;
 
@@ -21,203 +29,486 @@ struct ReadAhead::Matcher {
     }
 };
 
-ReadAhead::ReadAhead(platform::FileSystemService& fileSystem, platform::DriveEntry drive,
-                     std::unique_ptr<platform::OpenFolder> root, std::string patternText, unsigned workers)
-    : fileSystem_(fileSystem), drive_(std::move(drive)), patternText_(std::move(patternText)),
-      maxKeptOpen_(fileSystem.maxKeptFolders()), ownMatcher_(std::make_unique<Matcher>()),
-      workerCount_(workers)
+// How often the number of readers is weighed, and the least work a weighing
+// needs to tell one rate from another.
+constexpr std::chrono::milliseconds kPaceInterval{50};
+constexpr std::size_t kPaceLeastWork = 64;
+// More readers are kept only when they raise the rate by this much; after a
+// growth that did not pay, the count holds for a while before trying again.
+constexpr double kWorthwhileGain = 1.15;
+constexpr std::chrono::milliseconds kSettledFor{1000};
+
+} // namespace
+
+struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
+    enum class State { Pending, Reading, Done };
+    struct Node {
+        platform::FolderRef parent; // null for the root
+        std::string name;
+        std::shared_ptr<platform::OpenFolder> openParent; // null when the parent was not kept open
+        State state = State::Pending;
+        std::list<std::unique_ptr<FolderListing>> parts; // read, not yet taken by the walk
+        std::size_t heldBytes = 0;
+    };
+    using Position = std::list<Node>::iterator;
+
+    // What a reader found in a folder, handed over at its end.
+    struct Reading {
+        std::unique_ptr<FolderListing> lastPart;
+        std::vector<std::string> subfolders;
+        std::shared_ptr<platform::OpenFolder> kept; // open for its subfolders
+    };
+
+    // Whether the number of readers pays: the work done (entries and lengths
+    // read, folders opened) per second, weighed now and then.
+    struct Pace {
+        Clock::time_point since = Clock::now();
+        std::size_t workAt = 0;
+        bool walkWaited = false;
+        bool grew = false;
+        double rateBefore = 0;
+        unsigned countBefore = 0;
+        Clock::time_point settledUntil{};
+    };
+
+    Shared(std::shared_ptr<platform::FileSystemService> fs, platform::DriveEntry driveEntry,
+           std::string pattern, ReaderCount count)
+        : fileSystem(std::move(fs)), drive(std::move(driveEntry)), maxKeptOpen(fileSystem->maxKeptFolders()),
+          patternText(std::move(pattern)), target(std::max(1u, count.first)),
+          most(std::max(target, count.most))
+    {
+        order.emplace_back(); // the root
+    }
+
+    // Starts `count` readers, counted in `alive` already.
+    void startReaders(unsigned count);
+    void work();
+    Position pick(bool& bounded);
+    Reading read(Node& node, Matcher& matcher, const std::string& pattern);
+    void hand(Node& node, std::unique_ptr<FolderListing> part);
+    void finish(Position at, Reading reading);
+    std::shared_ptr<platform::OpenFolder> keep(std::unique_ptr<platform::OpenFolder> open);
+    void tookFromFront(std::size_t bytes, std::size_t folders);
+    unsigned weighPace();
+
+    const std::shared_ptr<platform::FileSystemService> fileSystem;
+    const platform::DriveEntry drive;
+    const std::size_t maxKeptOpen;
+    std::atomic<std::size_t> keptOpen{0};
+    std::atomic<bool> stopping{false};
+    std::atomic<std::size_t> workDone{0};
+
+    std::mutex mutex;
+    std::condition_variable workReady; // readers wait for a folder to read
+    std::condition_variable partReady; // the walk waits for its next part
+    std::condition_variable partTaken; // a reader waits for the walk to take its folder's parts
+    std::list<Node> order;             // from the walk's next folder on, in the walk's order
+    std::size_t heldFolders = 0;       // being read or read, not yet taken
+    // Set when the readers reached the bound: they wait until the walk has
+    // taken a quarter of it, or new folders came, then all go on at once.
+    bool full = false;
+    std::size_t takenBytes = 0;
+    std::size_t takenFolders = 0;
+    std::string patternText;
+    unsigned alive = 0;
+    unsigned busy = 0;
+    unsigned target;
+    const unsigned most;
+    unsigned mostAlive = 0;
+    Pace pace;
+};
+
+// The answer to a Lengths query, shared with the thread that reads it.
+struct ReadAhead::Lengths::Sync {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::vector<std::optional<std::uint64_t>> lengths;
+};
+
+ReadAhead::ReadAhead(std::shared_ptr<platform::FileSystemService> fileSystem, platform::DriveEntry drive,
+                     std::string patternText, ReaderCount readers)
+    : shared_(
+          std::make_shared<Shared>(std::move(fileSystem), std::move(drive), std::move(patternText), readers))
 {
-    Node& node = order_.emplace_back();
-    node.open = std::move(root);
-    workers_.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { work(); });
+    unsigned count = 0;
+    {
+        const std::lock_guard<std::mutex> lock(shared_->mutex);
+        count = shared_->target;
+        shared_->alive = count;
+        shared_->mostAlive = count;
+    }
+    shared_->startReaders(count);
 }
 
 ReadAhead::~ReadAhead()
 {
+    std::list<Shared::Node> rest;
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopping = true;
+        // What no reader holds leaves now; folders kept open close on a
+        // thread of their own, as closing may wait on the file system too.
+        for (auto at = shared_->order.begin(); at != shared_->order.end();) {
+            const auto here = at++;
+            if (here->state != Shared::State::Reading)
+                rest.splice(rest.end(), shared_->order, here);
+        }
     }
-    workReady_.notify_all();
-    for (std::thread& worker : workers_)
-        worker.join();
-    order_.clear(); // closes the folders kept open, while the count of them still stands
+    shared_->workReady.notify_all();
+    shared_->partTaken.notify_all();
+    if (!rest.empty()) {
+        // The state lives on until the folders it counts have closed.
+        std::thread([rest = std::move(rest), shared = shared_]() mutable { rest.clear(); }).detach();
+    }
 }
 
 void ReadAhead::setPattern(const std::string& text)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    patternText_ = text;
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->patternText = text;
 }
 
-std::unique_ptr<FolderListing> ReadAhead::next()
+std::unique_ptr<FolderListing> ReadAhead::next(std::chrono::milliseconds limit, bool& ended)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
+    Shared& s = *shared_;
+    ended = false;
+    const Clock::time_point deadline = Clock::now() + limit;
+    std::unique_lock<std::mutex> lock(s.mutex);
     for (;;) {
-        if (order_.empty())
+        if (s.order.empty()) {
+            ended = true;
             return nullptr;
-        Node& front = order_.front();
-        if (front.state == State::Done)
-            break;
-        if (front.state == State::Pending) { // no worker has started it: read it here
-            front.state = State::Reading;
-            const std::string patternText = patternText_;
-            lock.unlock();
-            std::shared_ptr<platform::OpenFolder> kept = read(front, *ownMatcher_, patternText);
-            lock.lock();
-            finish(order_.begin(), std::move(kept));
-            break;
         }
-        listingReady_.wait(lock);
+        Shared::Node& front = s.order.front();
+        if (!front.parts.empty()) {
+            std::unique_ptr<FolderListing> part = std::move(front.parts.front());
+            front.parts.pop_front();
+            const std::size_t bytes = part->bytes();
+            front.heldBytes -= bytes;
+            s.tookFromFront(bytes, 0);
+            const bool room = front.heldBytes < kAheadBytes;
+            lock.unlock();
+            if (room)
+                s.partTaken.notify_all();
+            return part;
+        }
+        if (front.state == Shared::State::Done) {
+            s.order.pop_front();
+            --s.heldFolders;
+            s.tookFromFront(0, 1);
+            continue;
+        }
+        s.pace.walkWaited = true;
+        if (const unsigned start = s.weighPace()) {
+            lock.unlock();
+            s.startReaders(start);
+            lock.lock();
+            continue;
+        }
+        if (s.partReady.wait_until(lock, deadline) == std::cv_status::timeout && Clock::now() >= deadline) {
+            const bool ready = !s.order.empty() && (!s.order.front().parts.empty() ||
+                                                    s.order.front().state == Shared::State::Done);
+            if (!ready)
+                return nullptr;
+        }
     }
-    Node& front = order_.front();
-    std::unique_ptr<FolderListing> listing = std::move(front.listing);
-    aheadBytes_ -= front.bytes;
-    if (front.counted)
-        --aheadFolders_;
-    order_.pop_front();
-    const bool resume = full_ && belowResumeMark();
-    if (resume)
-        full_ = false;
-    lock.unlock();
-    if (resume)
-        workReady_.notify_all();
-    return listing;
 }
 
-std::unique_ptr<platform::OpenFolder> ReadAhead::reopen(const platform::FolderRef& folder)
+unsigned ReadAhead::readers() const
 {
-    return fileSystem_.reopen(drive_, folder);
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->alive;
 }
 
-void ReadAhead::work()
+unsigned ReadAhead::mostReaders() const
+{
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    return shared_->mostAlive;
+}
+
+bool ReadAhead::Lengths::wait(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(sync_->mutex);
+    if (!sync_->answered.wait_for(lock, limit, [this] { return sync_->done; }))
+        return false;
+    lengths_ = std::move(sync_->lengths);
+    return true;
+}
+
+ReadAhead::Lengths ReadAhead::askLengths(const platform::FolderRef& folder, std::vector<std::string> names)
+{
+    Lengths asked;
+    asked.sync_ = std::make_shared<Lengths::Sync>();
+    std::thread([sync = asked.sync_, fileSystem = shared_->fileSystem, drive = shared_->drive, folder,
+                 names = std::move(names)] {
+        std::vector<std::optional<std::uint64_t>> lengths(names.size());
+        if (const std::unique_ptr<platform::OpenFolder> open = fileSystem->reopen(drive, folder)) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                lengths[i] = open->fileLength(names[i]);
+        }
+        const std::lock_guard<std::mutex> lock(sync->mutex);
+        sync->lengths = std::move(lengths);
+        sync->done = true;
+        sync->answered.notify_all();
+    }).detach();
+    return asked;
+}
+
+void ReadAhead::Shared::startReaders(unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i) {
+        try {
+            std::thread([shared = shared_from_this()] { shared->work(); }).detach();
+        } catch (const std::system_error&) {
+            // No more threads to be had: go on with the readers there are.
+            // Should even the first fail, the error reaches the scan's caller.
+            const std::lock_guard<std::mutex> lock(mutex);
+            alive -= count - i;
+            target = std::max(1u, alive);
+            if (alive == 0)
+                throw;
+            return;
+        }
+    }
+}
+
+void ReadAhead::Shared::work()
 {
     Matcher matcher;
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex);
+    // A reader leaves when fewer are wanted, but never the last idle one: the
+    // others may all be held in folders the walk has not reached.
+    const auto retiring = [this] { return alive > target && alive - busy > 1; };
     for (;;) {
-        Position at = order_.end();
-        workReady_.wait(lock, [&] {
-            if (stopping_)
+        Position at = order.end();
+        workReady.wait(lock, [&] {
+            if (stopping || retiring())
                 return true;
-            if (full_)
+            if (full)
                 return false;
-            if (!roomAhead()) {
-                full_ = true;
-                return false;
+            bool bounded = false;
+            at = pick(bounded);
+            if (bounded) {
+                full = true;
+                takenBytes = 0;
+                takenFolders = 0;
             }
-            at = firstPending();
-            return at != order_.end();
+            return at != order.end();
         });
-        if (stopping_)
+        if (stopping || retiring()) {
+            --alive;
             return;
+        }
         at->state = State::Reading;
-        at->counted = true;
-        ++aheadFolders_;
-        const std::string patternText = patternText_;
+        ++heldFolders;
+        ++busy;
+        const std::string pattern = patternText;
         lock.unlock();
-        std::shared_ptr<platform::OpenFolder> kept = read(*at, matcher, patternText);
+        Reading reading = read(*at, matcher, pattern);
         lock.lock();
-        finish(at, std::move(kept));
+        finish(at, std::move(reading));
+        --busy;
     }
 }
 
-ReadAhead::Position ReadAhead::firstPending()
+// The first folder not yet started, when what is held before it in the
+// walk's order leaves room; `bounded` tells that the room held it back.
+ReadAhead::Shared::Position ReadAhead::Shared::pick(bool& bounded)
 {
-    for (Position at = order_.begin(); at != order_.end(); ++at) {
-        if (at->state == State::Pending)
-            return at;
-    }
-    return order_.end();
-}
-
-bool ReadAhead::roomAhead() const { return aheadBytes_ < kAheadBytes && aheadFolders_ < kAheadFolders; }
-
-bool ReadAhead::belowResumeMark() const
-{
-    return aheadBytes_ <= kAheadBytes / 4 * 3 && aheadFolders_ <= kAheadFolders / 4 * 3;
-}
-
-// Runs without the lock: a node being read belongs to its reader alone.
-std::shared_ptr<platform::OpenFolder> ReadAhead::read(Node& node, Matcher& matcher,
-                                                      const std::string& patternText)
-{
-    std::unique_ptr<platform::OpenFolder> open = std::move(node.open);
-    if (!open) {
-        open = node.openParent ? node.openParent->openSubfolder(node.name)
-                               : fileSystem_.reopen(drive_, platform::Folder::child(node.parent, node.name));
-        node.openParent.reset(); // the parent closes once its last subfolder is open
-    }
-    auto listing = std::make_unique<FolderListing>();
-    listing->patternText = patternText;
-    std::size_t subfolderBytes = 0;
-    if (open) {
-        const WildcardPattern& pattern = matcher.patternFor(patternText);
-        listing->folder = open->folder();
-        listing->opened = true;
-        platform::FolderEntry entry;
-        while (!stopping_.load(std::memory_order_relaxed) && open->nextEntry(entry)) {
-            if (entry.kind == platform::EntryKind::Subfolder) {
-                node.subfolders.emplace_back(entry.name);
-                subfolderBytes += sizeof(Node) + entry.name.size();
-            } else if (entry.kind == platform::EntryKind::ListableFile) {
-                FolderListing::File file;
-                file.nameStart = listing->names.size();
-                file.nameSize = static_cast<std::uint32_t>(entry.name.size());
-                listing->names.append(entry.name);
-                if (entry.length) {
-                    file.hasLength = true;
-                    file.length = *entry.length;
-                }
-                if (pattern.matches(entry.name)) {
-                    file.lengthAsked = true;
-                    if (!file.hasLength) {
-                        const std::optional<std::uint64_t> length = open->fileLength(entry.name);
-                        file.hasLength = length.has_value();
-                        file.length = length.value_or(0);
-                    }
-                }
-                listing->files.push_back(file);
-            }
+    std::size_t bytes = 0;
+    std::size_t folders = 0;
+    for (Position at = order.begin(); at != order.end(); ++at) {
+        if (at->state == State::Pending) {
+            bounded = bytes >= kAheadBytes || folders >= kAheadFolders;
+            return bounded ? order.end() : at;
+        }
+        bytes += at->heldBytes;
+        if (++folders > kAheadFolders) {
+            bounded = true;
+            return order.end();
         }
     }
-    node.bytes = listing->bytes() + subfolderBytes;
-    node.listing = std::move(listing);
-    if (!open || node.subfolders.empty())
-        return nullptr;
-    // Kept open while its subfolders wait to be opened from it, within the bound.
-    if (keptOpen_.fetch_add(1) >= maxKeptOpen_) {
-        keptOpen_.fetch_sub(1);
-        return nullptr;
+    return order.end();
+}
+
+// Runs without the lock but where it hands over a part: a node being read
+// belongs to its reader alone.
+ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher, const std::string& pattern)
+{
+    const bool root = !node.parent;
+    std::unique_ptr<platform::OpenFolder> open;
+    if (root)
+        open = fileSystem->openDrive(drive);
+    else if (node.openParent)
+        open = node.openParent->openSubfolder(node.name);
+    else
+        open = fileSystem->reopen(drive, platform::Folder::child(node.parent, node.name));
+    node.openParent.reset(); // the parent closes once its last subfolder is open
+    std::size_t done = 1;
+
+    Reading reading;
+    auto part = std::make_unique<FolderListing>();
+    part->patternText = pattern;
+    if (open) {
+        const WildcardPattern& wanted = matcher.patternFor(pattern);
+        part->folder = open->folder();
+        part->opened = true;
+        platform::FolderEntry entry;
+        while (!stopping.load(std::memory_order_relaxed) && open->nextEntry(entry)) {
+            ++done;
+            if (entry.kind == platform::EntryKind::Subfolder) {
+                reading.subfolders.emplace_back(entry.name);
+                continue;
+            }
+            if (entry.kind != platform::EntryKind::ListableFile)
+                continue;
+            FolderListing::File file;
+            file.nameStart = part->names.size();
+            file.nameSize = static_cast<std::uint32_t>(entry.name.size());
+            file.fileId = entry.fileId;
+            part->names.append(entry.name);
+            if (entry.length) {
+                file.hasLength = true;
+                file.length = *entry.length;
+            }
+            if (wanted.matches(entry.name)) {
+                file.lengthAsked = true;
+                if (!file.hasLength) {
+                    ++done;
+                    const std::optional<std::uint64_t> length = open->fileLength(entry.name);
+                    file.hasLength = length.has_value();
+                    file.length = length.value_or(0);
+                }
+            }
+            part->files.push_back(file);
+            if (part->files.size() >= kPartFiles && !root) {
+                workDone += done;
+                done = 0;
+                auto following = std::make_unique<FolderListing>();
+                following->folder = part->folder;
+                following->first = false;
+                following->opened = true;
+                following->patternText = pattern;
+                std::unique_lock<std::mutex> lock(mutex);
+                hand(node, std::move(part));
+                // Held while the walk has not taken the parts before.
+                partTaken.wait(lock, [&] { return stopping || node.heldBytes < kAheadBytes; });
+                part = std::move(following);
+            }
+        }
+        if (root && open->readFailed()) { // a drive whose root cannot be read is not walked
+            part->opened = false;
+            part->files = {};
+            reading.subfolders = {};
+        }
     }
-    return std::shared_ptr<platform::OpenFolder>(open.release(), [this](platform::OpenFolder* folder) {
-        delete folder;
-        keptOpen_.fetch_sub(1);
-    });
+    workDone += done;
+    if (open && !reading.subfolders.empty() && !stopping)
+        reading.kept = keep(std::move(open));
+    reading.lastPart = std::move(part);
+    return reading;
+}
+
+// Under the lock.
+void ReadAhead::Shared::hand(Node& node, std::unique_ptr<FolderListing> part)
+{
+    if (stopping)
+        return; // the walk is gone
+    const std::size_t bytes = part->bytes();
+    node.heldBytes += bytes;
+    node.parts.push_back(std::move(part));
+    if (&node == &order.front())
+        partReady.notify_one();
 }
 
 // Under the lock: the node's subfolders follow it, ahead of everything that
 // came after it.
-void ReadAhead::finish(Position at, std::shared_ptr<platform::OpenFolder> kept)
+void ReadAhead::Shared::finish(Position at, Reading reading)
 {
-    const Position after = std::next(at);
-    for (std::string& name : at->subfolders) {
-        Node& child = *order_.emplace(after);
-        child.parent = at->listing->folder;
-        child.name = std::move(name);
-        child.openParent = kept;
-    }
-    const std::size_t newWork = at->subfolders.size();
-    at->subfolders = {};
+    const platform::FolderRef folder = reading.lastPart->folder;
+    hand(*at, std::move(reading.lastPart));
     at->state = State::Done;
-    aheadBytes_ += at->bytes;
-    if (at == order_.begin()) // the walk waits for the first folder only
-        listingReady_.notify_one();
-    // One worker woken for each new folder: waking more only has them
-    // contend for the lock and find no work.
-    for (std::size_t i = 0; i < newWork && i < workerCount_; ++i)
-        workReady_.notify_one();
+    if (stopping || reading.subfolders.empty())
+        return;
+    const Position after = std::next(at);
+    for (std::string& name : reading.subfolders) {
+        Node& child = *order.emplace(after);
+        child.parent = folder;
+        child.name = std::move(name);
+        child.openParent = reading.kept;
+    }
+    // New folders near the walk may be read whatever the bound held back.
+    full = false;
+    const std::size_t wake = std::min<std::size_t>(reading.subfolders.size(), alive);
+    for (std::size_t i = 0; i < wake; ++i)
+        workReady.notify_one();
+}
+
+// Kept open while its subfolders wait to be opened from it, within the bound.
+std::shared_ptr<platform::OpenFolder> ReadAhead::Shared::keep(std::unique_ptr<platform::OpenFolder> open)
+{
+    if (keptOpen.fetch_add(1) >= maxKeptOpen) {
+        keptOpen.fetch_sub(1);
+        return nullptr;
+    }
+    return std::shared_ptr<platform::OpenFolder>(open.release(), [this](platform::OpenFolder* folder) {
+        delete folder;
+        keptOpen.fetch_sub(1);
+    });
+}
+
+// Under the lock, as the walk takes a part or leaves a folder behind.
+void ReadAhead::Shared::tookFromFront(std::size_t bytes, std::size_t folders)
+{
+    if (!full)
+        return;
+    takenBytes += bytes;
+    takenFolders += folders;
+    if (takenBytes >= kAheadBytes / 4 || takenFolders >= kAheadFolders / 4) {
+        full = false;
+        workReady.notify_all();
+    }
+}
+
+// Under the lock, while the walk waits: doubles the readers while the walk
+// waits for them, all are busy, there is more to read, and the last growth
+// raised the work done per second; undoes a growth that did not. Returns the
+// number of readers to start.
+unsigned ReadAhead::Shared::weighPace()
+{
+    const Clock::time_point now = Clock::now();
+    const std::size_t work = workDone.load();
+    const std::chrono::duration<double> elapsed = now - pace.since;
+    if (elapsed < kPaceInterval || (work - pace.workAt < kPaceLeastWork && elapsed < 10 * kPaceInterval))
+        return 0;
+    const double rate = static_cast<double>(work - pace.workAt) / elapsed.count();
+    unsigned start = 0;
+    if (pace.grew) {
+        pace.grew = false;
+        if (rate < pace.rateBefore * kWorthwhileGain) {
+            target = pace.countBefore;
+            pace.settledUntil = now + kSettledFor;
+            workReady.notify_all(); // the readers beyond it leave
+        }
+    } else if (pace.walkWaited && now >= pace.settledUntil && target < most && busy == alive) {
+        bool bounded = false;
+        if (pick(bounded) != order.end()) {
+            pace.countBefore = target;
+            pace.rateBefore = rate;
+            pace.grew = true;
+            target = std::min(most, target * 2);
+            if (target > alive) {
+                start = target - alive;
+                alive = target;
+                mostAlive = std::max(mostAlive, alive);
+            }
+        }
+    }
+    pace.since = now;
+    pace.workAt = work;
+    pace.walkWaited = false;
+    return start;
 }
 
 } // namespace tunelode::scan

@@ -168,21 +168,30 @@ TEST_F(Rescan, CancelDuringTheDialogScanKeepsTheRowsListedSoFar)
     EXPECT_TRUE(h.mainWindow().visible_);
 }
 
-TEST_F(Rescan, ADriveThatCannotBeOpenedIsReportedAndTheDialogStays)
+TEST(ScanDialog, ADriveThatCannotBeOpenedOrReadIsReportedAndTheDialogStays)
 {
-    h.fileSystem.failOpen("c:", "");
-    bool stayed = false;
-    h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {
-        dialog.button("cmdScan").click();
-        stayed = !dialog.closed_ && !dialog.busy_;
-        dialog.button("cmdCancel").click();
-    });
-    h.main->start();
-    EXPECT_TRUE(stayed);
-    ASSERT_EQ(h.messages.shown_.size(), 1u);
-    EXPECT_EQ(h.messages.shown_[0].title, "Error!");
-    EXPECT_EQ(h.messages.shown_[0].prompt, "An error occurred while trying to scan the drive C:\\");
-    EXPECT_EQ(h.mainWindow().title_, scan::AppTitle);
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "its root opens, its listing fails" : "its root cannot be opened");
+        AppHarness h;
+        h.addFile("a.mp3", 1);
+        if (opens)
+            h.fileSystem.failReadAfter("c:", "", 0);
+        else
+            h.fileSystem.failOpen("c:", "");
+        bool stayed = false;
+        h.windows.whenModal("ScanDrive", [&](FakeWindow& dialog) {
+            dialog.button("cmdScan").click();
+            stayed = !dialog.closed_ && !dialog.busy_;
+            dialog.button("cmdCancel").click();
+        });
+        h.main->start();
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(h.messages.shown_.size(), 1u);
+        EXPECT_EQ(h.messages.shown_[0].title, "Error!");
+        EXPECT_EQ(h.messages.shown_[0].prompt, "An error occurred while trying to scan the drive C:\\");
+        EXPECT_EQ(h.mainWindow().title_, scan::AppTitle);
+        EXPECT_EQ(h.list().rowCount(), 0u);
+    }
 }
 
 // While the dialog is open the letter c: comes to stand for another mount

@@ -149,7 +149,7 @@ struct DesktopHarness {
     UnwindingProgram unwinding;
     platform::Program& program;
     HookedPump pump;
-    posix::PosixFileSystem fileSystem;
+    std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
     fakes::FakeDrives drives;
     posix::PosixFileActions files;
     posix::PosixCollator collator;

@@ -20,7 +20,8 @@ struct AppHarness {
     FakeProgram program;
     ScriptedPump pump;
     FakeSettings settings;
-    MemoryFileSystem fileSystem;
+    std::shared_ptr<MemoryFileSystem> sharedFileSystem = std::make_shared<MemoryFileSystem>();
+    MemoryFileSystem& fileSystem = *sharedFileSystem;
     FakeDrives drives;
     FakeFileActions files;
     FakeCollator collator;
@@ -31,7 +32,7 @@ struct AppHarness {
                                 pump,
                                 uiThread,
                                 settings,
-                                fileSystem,
+                                sharedFileSystem,
                                 drives,
                                 files,
                                 collator,

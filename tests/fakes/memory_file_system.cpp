@@ -1,8 +1,11 @@
 #include "tests/fakes/memory_file_system.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace tunelode::fakes {
 
@@ -12,7 +15,11 @@ struct MemoryFileSystem::Node {
     std::string name;
     EntryKind kind = EntryKind::Subfolder;
     std::uint64_t length = 0;
+    std::uint64_t fileId = 0;
     bool failOpen = false;
+    bool holdOpen = false;
+    std::size_t holdEntry = std::numeric_limits<std::size_t>::max();
+    std::chrono::microseconds openDelay{0};
     bool failLength = false;
     std::size_t failReadAfter = std::numeric_limits<std::size_t>::max();
     std::vector<std::unique_ptr<Node>> children;
@@ -26,6 +33,15 @@ struct MemoryFileSystem::Node {
         }
         return nullptr;
     }
+};
+
+// Counts a call while it runs.
+struct MemoryFileSystem::CallUnderWay {
+    explicit CallUnderWay(MemoryFileSystem& fs) : fs_(fs) { ++fs_.callsUnderWay_; }
+    ~CallUnderWay() { --fs_.callsUnderWay_; }
+    CallUnderWay(const CallUnderWay&) = delete;
+    CallUnderWay& operator=(const CallUnderWay&) = delete;
+    MemoryFileSystem& fs_;
 };
 
 class MemoryFileSystem::Folder : public platform::OpenFolder {
@@ -44,14 +60,21 @@ public:
 
     bool nextEntry(platform::FolderEntry& entry) override
     {
+        const CallUnderWay call(fs_);
+        if (next_ == node_.holdEntry)
+            fs_.waitWhileHeld();
         if (next_ >= node_.children.size() || next_ >= node_.failReadAfter) {
+            failed_ = next_ >= node_.failReadAfter;
             return false;
         }
         const Node& child = *node_.children[next_++];
         entry.name = child.name;
         entry.kind = child.kind;
+        entry.fileId = child.fileId;
         return true;
     }
+
+    bool readFailed() const override { return failed_; }
 
     std::optional<std::uint64_t> fileLength(std::string_view name) override
     {
@@ -64,7 +87,10 @@ public:
 
     std::unique_ptr<platform::OpenFolder> openSubfolder(std::string_view name) override
     {
+        const CallUnderWay call(fs_);
         Node* sub = node_.child(name);
+        if (sub)
+            fs_.opening(*sub);
         if (!sub || sub->kind != EntryKind::Subfolder || sub->failOpen) {
             return nullptr;
         }
@@ -76,6 +102,7 @@ private:
     Node& node_;
     platform::FolderRef folder_;
     std::size_t next_ = 0;
+    bool failed_ = false;
 };
 
 MemoryFileSystem::MemoryFileSystem() = default;
@@ -89,8 +116,10 @@ void MemoryFileSystem::addFolder(std::string_view drive, std::string_view path)
 void MemoryFileSystem::addFile(std::string_view drive, std::string_view path, std::uint64_t length,
                                Visibility visibility)
 {
-    node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other).length =
-        length;
+    Node& file =
+        node(drive, path, visibility == Visibility::Normal ? EntryKind::ListableFile : EntryKind::Other);
+    file.length = length;
+    file.fileId = ++filesMade_;
 }
 
 void MemoryFileSystem::addOther(std::string_view drive, std::string_view path)
@@ -106,6 +135,64 @@ void MemoryFileSystem::failOpen(std::string_view drive, std::string_view path)
 void MemoryFileSystem::failReadAfter(std::string_view drive, std::string_view path, std::size_t count)
 {
     node(drive, path, EntryKind::Subfolder).failReadAfter = count;
+}
+
+void MemoryFileSystem::holdOpen(std::string_view drive, std::string_view path)
+{
+    node(drive, path, EntryKind::Subfolder).holdOpen = true;
+}
+
+void MemoryFileSystem::holdEntry(std::string_view drive, std::string_view path, std::size_t index)
+{
+    node(drive, path, EntryKind::Subfolder).holdEntry = index;
+}
+
+void MemoryFileSystem::release()
+{
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    releasedAll_ = true;
+    released_.notify_all();
+}
+
+int MemoryFileSystem::heldCount() const
+{
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    return held_;
+}
+
+void MemoryFileSystem::delayOpen(std::string_view drive, std::string_view path,
+                                 std::chrono::microseconds slow)
+{
+    node(drive, path, EntryKind::Subfolder).openDelay = slow;
+}
+
+void MemoryFileSystem::opening(const Node& node)
+{
+    {
+        const std::lock_guard<std::mutex> lock(holdMutex_);
+        mostOpeningAtOnce_ = std::max(mostOpeningAtOnce_, ++openingNow_);
+    }
+    if (node.holdOpen)
+        waitWhileHeld();
+    const std::chrono::microseconds delay = node.openDelay.count() ? node.openDelay : openDelay_;
+    if (delay.count())
+        std::this_thread::sleep_for(delay);
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    --openingNow_;
+}
+
+int MemoryFileSystem::takeMostOpeningAtOnce()
+{
+    const std::lock_guard<std::mutex> lock(holdMutex_);
+    return std::exchange(mostOpeningAtOnce_, openingNow_);
+}
+
+void MemoryFileSystem::waitWhileHeld()
+{
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    ++held_;
+    released_.wait(lock, [this] { return releasedAll_; });
+    --held_;
 }
 
 void MemoryFileSystem::failLength(std::string_view drive, std::string_view path)
@@ -129,7 +216,10 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::openDrive(const platform
     if (entry.root != std::string{letter, ':', '/'}) {
         return nullptr;
     }
+    const CallUnderWay call(*this);
     const auto found = drives_.find(letter);
+    if (found != drives_.end())
+        opening(*found->second);
     if (found == drives_.end() || found->second->failOpen) {
         return nullptr;
     }
@@ -156,6 +246,9 @@ std::unique_ptr<platform::OpenFolder> MemoryFileSystem::reopen(const platform::D
             return nullptr;
         }
     }
+    const CallUnderWay call(*this);
+    if (chain.size() > 1)
+        opening(*node);
     return std::make_unique<Folder>(*this, *node, folder);
 }
 

@@ -3,9 +3,12 @@
 #include "platform/file_system.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,7 +23,9 @@ namespace tunelode::fakes {
 // Paths are relative to a drive's root and "/"-separated ("Music/Rock/c.mp3";
 // "" is the root). Missing folders on the way are made when first named.
 // Native paths are "c:/" and "c:/Music/". Reading it from several threads at
-// once is safe once it is set up.
+// once is safe once it is set up. Calls can be made to wait (until the test
+// releases them) or to take time, as on a drive that answers late or never.
+// A file's number (fileId) is its place among the files made, from 1.
 class MemoryFileSystem : public platform::FileSystemService {
 public:
     enum class Visibility { Normal, Hidden };
@@ -36,10 +41,25 @@ public:
 
     // The folder cannot be opened (for the root: the drive cannot).
     void failOpen(std::string_view drive, std::string_view path);
-    // Reading the folder fails after it has yielded `count` entries.
+    // Reading the folder fails (an I/O error) after it has yielded `count` entries.
     void failReadAfter(std::string_view drive, std::string_view path, std::size_t count);
     // The file's length cannot be read.
     void failLength(std::string_view drive, std::string_view path);
+
+    // Opening the folder (for the root: the drive) waits until release().
+    void holdOpen(std::string_view drive, std::string_view path);
+    // Reading the folder's entry number `index` (from 0) waits until release().
+    void holdEntry(std::string_view drive, std::string_view path, std::size_t index);
+    // Lets every call held go on, now and from now on.
+    void release();
+    // Calls waiting at a hold right now, and calls under way (held or not).
+    int heldCount() const;
+    int callsUnderWay() const { return callsUnderWay_; }
+    // Opening a folder takes `delay`; opening the one at `path` takes `slow`.
+    void delayOpens(std::chrono::microseconds delay) { openDelay_ = delay; }
+    void delayOpen(std::string_view drive, std::string_view path, std::chrono::microseconds slow);
+    // The most folders being opened at once since the last call.
+    int takeMostOpeningAtOnce();
 
     // Folders open right now: each walk must close what it opens.
     int openFolderCount() const { return openFolders_; }
@@ -68,6 +88,11 @@ private:
 
     Node& node(std::string_view drive, std::string_view path, platform::EntryKind kind);
     Node& root(std::string_view drive);
+    // What every call to open `node` does first: wait at a hold, take time.
+    void opening(const Node& node);
+    void waitWhileHeld();
+
+    struct CallUnderWay;
 
     std::map<char, std::unique_ptr<Node>> drives_;
     std::atomic<int> openFolders_{0};
@@ -76,6 +101,15 @@ private:
     std::atomic<int> openedElsewhere_{0};
     std::thread::id owner_ = std::this_thread::get_id();
     std::size_t maxKeptFolders_ = 64;
+    std::uint64_t filesMade_ = 0;
+    std::atomic<int> callsUnderWay_{0};
+    std::chrono::microseconds openDelay_{0};
+    mutable std::mutex holdMutex_;
+    std::condition_variable released_;
+    bool releasedAll_ = false;
+    int held_ = 0;
+    int openingNow_ = 0;
+    int mostOpeningAtOnce_ = 0;
 };
 
 } // namespace tunelode::fakes

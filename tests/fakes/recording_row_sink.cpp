@@ -3,7 +3,7 @@
 
 namespace tunelode::fakes {
 
-std::size_t RecordingRowSink::addRow(std::string text, std::string nativeName, std::uint64_t)
+std::size_t RecordingRowSink::addRow(std::string text, std::string nativeName, std::uint64_t /*fileId*/)
 {
     note("add " + text);
     rows_.push_back({std::move(text), std::move(nativeName), {}, {}});

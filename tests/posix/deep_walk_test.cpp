@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tunelode::posix {
@@ -94,10 +95,10 @@ void RemoveChain(const std::string& root)
 // Walks `root` as drive c: and gives the number of rows.
 std::size_t Walk(const std::string& root)
 {
-    PosixFileSystem fs;
     fakes::RecordingRowSink sink;
     fakes::RecordingPump pump;
-    scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+    scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
+                            scan::SizeTextStyle::ShortestForm);
     return engine.RunScan(DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); })
                ? sink.rowCount()
                : 0;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ protected:
     // (the order of entries within a folder is the file system's own).
     Strings scan(const std::string& pattern = "*.mp3")
     {
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::FixedTwoDecimals);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
+                                scan::SizeTextStyle::FixedTwoDecimals);
+        pump.separateWaits([&] { return engine.waitingForFolder(); });
         EXPECT_TRUE(engine.RunScan(DriveOnFolder('c', root.path()).value(), [&] { return pattern; }));
         Strings rows;
         for (const auto& row : sink.rows()) {
@@ -96,6 +98,25 @@ TEST_F(PosixFileSystemTest, KeepsNativeBytesAndSixtyFourBitLengths)
     EXPECT_EQ(odd->folder->nativePath(), root.path() + "/d\xe9mo/");
 }
 
+TEST_F(PosixFileSystemTest, EntriesCarryTheFilesInodeAndAnEndIsNoFailure)
+{
+    root.writeFile("a.mp3", 1);
+    root.makeFolder("Music");
+    PosixFileSystem fs;
+    auto folder = fs.openDrive(DriveOnFolder('c', root.path()).value());
+    ASSERT_NE(folder, nullptr);
+    platform::FolderEntry entry;
+    int entries = 0;
+    while (folder->nextEntry(entry)) {
+        struct stat st {};
+        ASSERT_EQ(::lstat((root / std::string(entry.name)).c_str(), &st), 0);
+        EXPECT_EQ(entry.fileId, st.st_ino) << entry.name;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+    EXPECT_FALSE(folder->readFailed());
+}
+
 TEST_F(PosixFileSystemTest, MissingDriveOrRootCannotBeOpened)
 {
     PosixFileSystem fs;
@@ -127,8 +148,8 @@ TEST_F(PosixFileSystemTest, SkipsAFolderItMayNotReadAndGoesOn)
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(2);
         }
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
+                                scan::SizeTextStyle::ShortestForm);
         const bool walked =
             engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         Strings texts = sink.texts();
@@ -160,8 +181,8 @@ TEST_F(PosixFileSystemTest, NeverEntersAnotherMount)
         }
         const int fd = ::open((root / "Elsewhere/other.mp3").c_str(), O_CREAT | O_WRONLY, 0644);
         ::close(fd);
-        PosixFileSystem fs;
-        scan::ScanEngine engine(fs, sink, pump, {}, scan::SizeTextStyle::ShortestForm);
+        scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
+                                scan::SizeTextStyle::ShortestForm);
         engine.RunScan(DriveOnFolder('c', root.path()).value(), [] { return std::string("*.mp3"); });
         ::_exit(fd >= 0 && sink.texts() == Strings{"song.mp3"} ? 0 : 1);
     }

@@ -44,16 +44,27 @@ struct Walk {
     std::function<void(int pumpNumber, std::string& pattern, ScanEngine& engine)> atPump;
 };
 
+// Waits until `done` holds, for at most a generous limit.
+void WaitUntil(const std::function<bool()>& done)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders = 64)
 {
-    MemoryFileSystem fs;
+    const auto sharedFs = std::make_shared<MemoryFileSystem>();
+    MemoryFileSystem& fs = *sharedFs;
     walk.build(fs);
     fs.setMaxKeptFolders(maxKeptFolders);
     Outcome outcome;
     fakes::RecordingRowSink sink{&outcome.log};
     fakes::RecordingPump pump{&outcome.log};
     std::string pattern = "*.mp3";
-    ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, threads};
+    ScanEngine engine{sharedFs,          sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm,
+                      {threads, threads}};
+    pump.separateWaits([&] { return engine.waitingForFolder(); });
     if (walk.atPump)
         pump.onPump([&] { walk.atPump(pump.count(), pattern, engine); });
     EXPECT_TRUE(engine.RunScan(MemoryFileSystem::driveEntry("c:"), [&] {
@@ -61,6 +72,8 @@ Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders =
         return pattern;
     }));
     outcome.total = engine.RunningTotal();
+    // Folders left behind by a stopped walk close on threads of their own.
+    WaitUntil([&] { return fs.openFolderCount() == 0; });
     outcome.openAfter = fs.openFolderCount();
     return outcome;
 }
@@ -138,10 +151,10 @@ TEST(ReadAheadWalk, GivesTheSameRowsPumpsAndQueriesAsAWalkWithoutIt)
 {
     for (const Walk& walk : kWalks) {
         SCOPED_TRACE(walk.name);
-        const Outcome plain = RunWalk(walk, 0);
+        const Outcome plain = RunWalk(walk, 1);
         EXPECT_GT(plain.log.size(), 100u);
         EXPECT_EQ(plain.openAfter, 0);
-        for (unsigned threads : {1u, 4u, 8u}) {
+        for (unsigned threads : {2u, 4u, 8u}) {
             SCOPED_TRACE(threads);
             EXPECT_EQ(RunWalk(walk, threads), plain);
             // Hardly any folder kept open: subfolders are reopened from the root.
@@ -152,12 +165,14 @@ TEST(ReadAheadWalk, GivesTheSameRowsPumpsAndQueriesAsAWalkWithoutIt)
 
 TEST(ReadAheadWalk, WorkersReadFoldersAndStayWithinTheBoundAhead)
 {
-    MemoryFileSystem fs;
+    const auto sharedFs = std::make_shared<MemoryFileSystem>();
+    MemoryFileSystem& fs = *sharedFs;
     for (int i = 0; i < 3'000; ++i)
         fs.addFile("c:", "F" + std::to_string(i) + "/a.mp3", 1);
     fakes::RecordingRowSink sink;
     fakes::RecordingPump pump;
-    ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, 4};
+    ScanEngine engine{sharedFs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, {4, 4}};
+    pump.separateWaits([&] { return engine.waitingForFolder(); });
     int openedAtFirstPump = -1;
     pump.onPump([&] {
         if (openedAtFirstPump >= 0)
@@ -181,7 +196,7 @@ TEST(ReadAheadWalk, StoppedAtRandomPointsEndsCleanlyWithTheRowsUpToThere)
 {
     std::mt19937 random(20'261'213);
     const Walk mixed = kWalks[2];
-    const int pumps = static_cast<int>(RunWalk(mixed, 0).log.size()); // more than there are pumps
+    const int pumps = static_cast<int>(RunWalk(mixed, 1).log.size()); // more than there are pumps
     for (int round = 0; round < 150; ++round) {
         const int stopAt = std::uniform_int_distribution<int>(1, pumps)(random);
         const unsigned threads = 1 + round % 8;
@@ -190,7 +205,7 @@ TEST(ReadAheadWalk, StoppedAtRandomPointsEndsCleanlyWithTheRowsUpToThere)
                                if (pumpNumber == stopAt)
                                    engine.requestStop();
                            }};
-        EXPECT_EQ(RunWalk(stopped, threads, 1 + round % 3), RunWalk(stopped, 0));
+        EXPECT_EQ(RunWalk(stopped, threads, 1 + round % 3), RunWalk(stopped, 1));
     }
 }
 

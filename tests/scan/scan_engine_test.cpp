@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,18 @@ using Strings = std::vector<std::string>;
 
 class ScanEngineTest : public ::testing::Test {
 protected:
+    ScanEngineTest()
+    {
+        pump.separateWaits([this] { return engine.waitingForFolder() || listEngine.waitingForFolder(); });
+    }
+
     bool run(const std::string& drive = "c:")
     {
         return engine.RunScan(MemoryFileSystem::driveEntry(drive), query);
     }
 
-    MemoryFileSystem fs;
+    std::shared_ptr<MemoryFileSystem> sharedFs = std::make_shared<MemoryFileSystem>();
+    MemoryFileSystem& fs = *sharedFs;
     Strings log;
     fakes::RecordingRowSink sink{&log};
     fakes::RecordingPump pump{&log};
@@ -36,7 +43,7 @@ protected:
         ++queries;
         return pattern;
     };
-    ScanEngine engine{fs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
+    ScanEngine engine{sharedFs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
 
     // The main window's real list, for what the list itself decides: the keys.
     std::vector<std::string> keysOf(const list::FileList& rows) const
@@ -49,7 +56,7 @@ protected:
     fakes::FakeCollator collator;
     fakes::QueuedUiThread uiThread;
     list::FileList realList{collator, uiThread};
-    ScanEngine listEngine{fs, realList, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
+    ScanEngine listEngine{sharedFs, realList, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm};
 };
 
 TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
@@ -169,7 +176,7 @@ TEST_F(ScanEngineTest, EachRunTotalsOnlyItsOwnFiles)
 
 TEST_F(ScanEngineTest, FixedTwoDecimalsStyleWritesTwoDecimals)
 {
-    ScanEngine rescan{fs, sink, pump, platform::NumberLocale{","}, SizeTextStyle::FixedTwoDecimals};
+    ScanEngine rescan{sharedFs, sink, pump, platform::NumberLocale{","}, SizeTextStyle::FixedTwoDecimals};
     fs.addFile("c:", "a.mp3", 3'670'016);
     ASSERT_TRUE(rescan.RunScan(MemoryFileSystem::driveEntry("c:"), query));
     EXPECT_EQ(sink.rows()[0].sizeText, "3,50 Mb");
@@ -201,7 +208,7 @@ TEST_F(ScanEngineTest, AnUnopenableDriveAddsNothing)
     EXPECT_FALSE(run("q:"));
     EXPECT_EQ(sink.rowCount(), 0u);
     EXPECT_EQ(pump.count(), 0);
-    EXPECT_EQ(queries, 0);
+    EXPECT_EQ(queries, 2); // once per run, for the root, asked before a reader opens it
 }
 
 TEST_F(ScanEngineTest, StopEndsTheWalkAtTheNextPumpAndKeepsTheRows)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -56,6 +57,7 @@ public:
 
     bool nextEntry(platform::FolderEntry& entry) override
     {
+        errno = 0; // readdir tells an error from the end only by errno
         while (const dirent* e = ::readdir(dir_)) {
             const char* name = e->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
@@ -64,10 +66,14 @@ public:
             entry.name = std::string_view(name, std::strlen(name));
             entry.kind = kindOf(name, e->d_type);
             entry.length.reset();
+            entry.fileId = e->d_ino;
             return true;
         }
+        failed_ = errno != 0;
         return false;
     }
+
+    bool readFailed() const override { return failed_; }
 
     std::optional<std::uint64_t> fileLength(std::string_view name) override
     {
@@ -114,6 +120,7 @@ private:
     int fd_;
     platform::FolderRef folder_;
     MountIdentity mount_;
+    bool failed_ = false;
 };
 
 } // namespace

@@ -78,8 +78,11 @@ public:
                 entry.length = (static_cast<std::uint64_t>(data_.nFileSizeHigh) << 32) | data_.nFileSizeLow;
             return true;
         }
+        failed_ = find_ != INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_NO_MORE_FILES;
         return false;
     }
+
+    bool readFailed() const override { return failed_; }
 
     std::optional<std::uint64_t> fileLength(std::string_view name) override
     {
@@ -110,6 +113,7 @@ private:
     std::string name_;
     platform::FolderRef folder_;
     std::string native_; // the folder's native path, ending in a backslash
+    bool failed_ = false;
 };
 
 } // namespace

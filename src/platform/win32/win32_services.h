@@ -8,6 +8,8 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_platform.h"
 
+#include <memory>
+
 namespace tunelode::win32 {
 
 // Every service the window logic takes, realised on Win32, for one program
@@ -19,7 +21,7 @@ public:
 
 private:
     Win32Platform toolkit_;
-    Win32FileSystem fileSystem_;
+    std::shared_ptr<Win32FileSystem> fileSystem_ = std::make_shared<Win32FileSystem>();
     Win32DriveCatalog drives_;
     Win32FileActions files_;
     Win32Collator collator_;

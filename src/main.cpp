@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return 1;
     }
     posix::PosixFileOpener opener;
-    qt::QtPlatform toolkit(argc, argv, opener);
+    qt::QtPlatform toolkit(argc, argv, opener, TUNELODE_DESKTOP_ID);
     if (const auto status = qt::RejectUnknownOptions(program))
         return *status;
     posix::PosixFileSystem fileSystem;

@@ -3,6 +3,7 @@
 #include "platform/qt/app_icon.h"
 #include "platform/qt/context_menu.h"
 #include "platform/qt/window_accessibility.h"
+#include "platform/qt/window_manager.h"
 #include "platform/window_rules.h"
 
 #include <QCursor>
@@ -101,6 +102,11 @@ void QtWindow::showMaximized()
     if (!widget_)
         return;
     widget_->showMaximized();
+    // With no window manager to maximise it, the window covers the screen's
+    // work area itself; it still counts as maximised.
+    if (!WindowManagerMaximises())
+        if (const QScreen* screen = widget_->screen())
+            widget_->setGeometry(screen->availableGeometry());
     widget_->activateWindow();
 }
 

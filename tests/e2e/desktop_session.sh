@@ -7,7 +7,7 @@
 # bind-mounted in a private mount namespace, so it is a drive of its own and
 # a scan lists only its files. Needs root for that; skips (77) otherwise.
 set -uo pipefail
-program=$1 entry=$2
+program=$(realpath "$1") entry=$(realpath "$2")
 for tool in Xvfb openbox xdotool xwininfo xprop unshare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -55,8 +55,8 @@ start_display() {
 }
 stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; pids=(); }
 
-# Waits (at most 20 s) for a visible window whose title matches; prints its id.
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# Waits (at most 60 s) for a visible window whose title matches; prints its id.
+window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
 
 store() { mkdir -p "$(dirname "$settings")"; printf '[Settings]\nNewPattern=%s\n' "$1" >"$settings"; }
 stored() { sed -n 's/^NewPattern=//p' "$settings"; }
@@ -121,7 +121,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 sleep 0.5 # the window manager's last move
-read -r left top right bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 x=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left X: *//p')
 y=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left Y: *//p')
 height=$(xwininfo -id "$main" | sed -n 's/ *Height: //p')

@@ -39,9 +39,11 @@ void QtMediaPlayer::start()
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::restartIfEndedUnplayed,
             Qt::QueuedConnection);
     // The media framework takes a descriptor by URL (fd://N) and reads it in
-    // its own threads; a socket never blocks its state changes.
+    // its own threads; a socket never blocks its state changes. The trailing
+    // dot keeps QUrl from reading the number as an IPv4 address (fd://0.0.0.N);
+    // the framework reads the number and stops at the dot.
     if (feed_)
-        player_->setSource(QUrl(QStringLiteral("fd://%1").arg(feed_->readEnd())));
+        player_->setSource(QUrl(QStringLiteral("fd://%1.").arg(feed_->readEnd())));
     player_->play();
 }
 

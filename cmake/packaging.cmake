@@ -1,12 +1,14 @@
 # Install rules and packages. On Linux, cmake --install lays out a desktop
 # application and cpack -G DEB makes a Debian package of it; for Windows,
 # cpack makes a zip of the static tunelode.exe and an NSIS installer.
-target_compile_definitions(tunelode PRIVATE TUNELODE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(tunelode PRIVATE TUNELODE_VERSION="${PROJECT_VERSION}" TUNELODE_DESKTOP_ID="${TUNELODE_ICON_NAME}")
 
 set(tunelode_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(CPACK_PACKAGE_NAME tunelode)
 set(CPACK_PACKAGE_VENDOR "The Tunelode developers")
-set(CPACK_PACKAGE_CONTACT "The Tunelode developers <developers@tunelode.org>")
+# The same address as the About box and the README.
+set(CPACK_PACKAGE_CONTACT "The Tunelode developers <tunelode@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tunelode.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the media files on one drive and tidy them up")
 # Lines kept short for the Debian description.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -54,6 +56,35 @@ else()
   install(FILES ${tunelode_docs}/tunelode.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${tunelode_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tunelode)
   install(FILES ${tunelode_packaging}/copyright.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tunelode RENAME copyright)
+
+  # Debian's hardening (dpkg-buildflags with bindnow added: fortify, stack
+  # protector, relro, bind now) on the program and the libraries it is made
+  # of. Only the hardening flags are taken: the build type keeps its own
+  # optimisation and debug flags. Fortify needs optimisation, and the
+  # sanitizers bring checks of their own.
+  find_program(TUNELODE_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(TUNELODE_DPKG_BUILDFLAGS AND NOT TUNELODE_SANITIZE AND NOT TUNELODE_TSAN)
+    set(tunelode_hardening_compile "")
+    set(tunelode_hardening_link "")
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        ${TUNELODE_DPKG_BUILDFLAGS} --get ${kind} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+      separate_arguments(flags UNIX_COMMAND "${flags}")
+      foreach(flag IN LISTS flags)
+        if(flag MATCHES "^-D_FORTIFY_SOURCE")
+          list(APPEND tunelode_hardening_compile "$<$<NOT:$<CONFIG:Debug>>:${flag}>")
+        elseif(flag MATCHES "^(-fstack-protector|-fstack-clash-protection|-fcf-protection|-Wformat|-Werror=format-security)")
+          list(APPEND tunelode_hardening_compile ${flag})
+        elseif(flag MATCHES "^-Wl,-z,")
+          list(APPEND tunelode_hardening_link ${flag})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(target tunelode tunelode_core tunelode_qt tunelode_posix)
+      target_compile_options(${target} PRIVATE ${tunelode_hardening_compile})
+    endforeach()
+    target_link_options(tunelode PRIVATE ${tunelode_hardening_link})
+  endif()
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config python3 librsvg2-bin clang-format universal-ctags
-  qt6-base-dev qt6-multimedia-dev libgl-dev libgstreamer1.0-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libgstreamer1.0-dev libxcb1-dev
   libgtest-dev googletest
   xvfb xauth locales
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly

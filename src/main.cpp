@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         return 1;
     }
     posix::PosixFileOpener opener;
-    qt::QtPlatform toolkit(argc, argv, opener);
+    qt::QtPlatform toolkit(argc, argv, opener, TUNELODE_DESKTOP_ID);
     if (const auto status = qt::RejectUnknownOptions(program))
         return *status;
     const auto fileSystem = std::make_shared<posix::PosixFileSystem>();

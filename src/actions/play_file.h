@@ -22,6 +22,8 @@ public:
     void show();
     // Plays the file at `file`, naming it by its display text.
     void play(const std::string& text, const platform::FileLocation& file);
+    // Whether what plays can be heard: the system has a sound output device.
+    bool canBeHeard() { return window_->mediaPlayer("Player").hasOutputDevice(); }
 
     void Form_Load(const std::string& selectedPath);
     void cmdReplay_Click();

@@ -24,7 +24,8 @@ const platform::WindowLayout& MainLayout()
                  .tabIndex = 0,
                  .columns = {{.header = "Filename", .width = 6000},
                              {.header = "Path", .width = 7000},
-                             {.header = "Size(Mb)", .width = 1440}}},
+                             {.header = "Size(Mb)", .width = 1440}},
+                 .accessibleName = "Files found"},
             },
         .contextMenu =
             {

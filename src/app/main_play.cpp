@@ -5,6 +5,11 @@
 
 namespace tunelode::app {
 
+namespace {
+// The player window shows its texts either way; this says why nothing is heard.
+constexpr const char* kNoSoundDeviceText = "No sound output device was found: the file plays without sound.";
+} // namespace
+
 void Main::mnuPlay_Click()
 {
     const list::Row* selected = list_.selectedRow();
@@ -15,6 +20,10 @@ void Main::mnuPlay_Click()
         player_->show();
     } // an open player stays where it is, as it is: not moved, not raised
     player_->play(std::string(selected->text()), list_.location(*selected));
+    if (!toldNoSoundDevice_ && !player_->canBeHeard()) {
+        toldNoSoundDevice_ = true;
+        services_.messages.showError("Error!", kNoSoundDeviceText);
+    }
 }
 
 } // namespace tunelode::app

@@ -32,6 +32,8 @@ public:
     void ListView1_ColumnClick(int columnIndex);
     void ListView1_MouseDown(int button);
     void ListView1_KeyDown(int keyCode);
+    // The context menu asked for from the keyboard.
+    void listMenuKey();
 
     void mnuDelete_Click();
     void mnuPlay_Click();
@@ -52,6 +54,7 @@ private:
     scan::ScanEngine engine_; // the rescan's own engine state
     scan::ScanActivity activity_;
     std::unique_ptr<actions::PlayFile> player_;
+    bool toldNoSoundDevice_ = false; // said once a run
     // What work on other threads hands back reaches the window only while this lives.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -59,6 +59,9 @@ public:
     virtual ~MediaPlayer() = default;
     virtual void setFileName(const FileLocation& file) = 0;
     virtual FileLocation fileName() const = 0;
+    // False when the system has no sound output device at all, so nothing
+    // played can be heard. A realisation that cannot tell says true.
+    virtual bool hasOutputDevice() const { return true; }
 };
 
 } // namespace tunelode::platform

@@ -42,6 +42,8 @@ struct ControlLayout {
     Font font{};
     std::vector<std::string> items{};
     std::vector<Column> columns{};
+    std::string labels{};         // a label: the control it names for screen readers
+    std::string accessibleName{}; // a control no label names: its name for screen readers
 };
 
 enum class WindowKind {

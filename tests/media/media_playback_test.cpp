@@ -74,8 +74,9 @@ TEST(QtMediaPlayer, DestroyingEndsPlaybackAndClosesTheFile)
 
         auto player = std::make_unique<qt::QtMediaPlayer>(ProgramFiles());
         player->setFileName(folder.location(name));
+        // The feed may have read the whole file by now: that it lets go of a
+        // file it still reads is the stuck-file test's.
         ASSERT_TRUE(Eventually([&] { return PlayingAtLeast(BackendOf(*player), 500); }));
-        EXPECT_TRUE(IsOpenHere(path));
 
         player.reset();
         EXPECT_TRUE(Eventually([&] { return !IsOpenHere(path); }));

@@ -1,6 +1,5 @@
 #include "platform/qt/context_menu.h"
 
-#include <QCursor>
 #include <QMenu>
 
 #include <map>
@@ -17,7 +16,7 @@ QString MenuText(const std::string& caption)
 
 } // namespace
 
-std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLayout>& items)
+std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLayout>& items, QPoint place)
 {
     QMenu menu; // no parent: the window may go while the menu is open
     std::map<QAction*, std::string> names;
@@ -27,7 +26,7 @@ std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLa
         else
             names[menu.addAction(MenuText(item.caption))] = item.name;
     }
-    QAction* chosen = menu.exec(QCursor::pos());
+    QAction* chosen = menu.exec(place);
     if (!chosen)
         return std::nullopt;
     return names[chosen];

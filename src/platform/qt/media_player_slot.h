@@ -22,6 +22,7 @@ public:
     {
         return player_ ? player_->fileName() : platform::FileLocation();
     }
+    bool hasOutputDevice() const override { return !player_ || player_->hasOutputDevice(); }
 
     void destroyPlayer() { player_.reset(); }
 

@@ -40,4 +40,10 @@ void QtListView::onKeyDown(std::function<void(int)> handler)
         view_->setKeyDownHandler(std::move(handler));
 }
 
+void QtListView::onMenuKey(std::function<void()> handler)
+{
+    if (view_)
+        view_->setMenuKeyHandler(std::move(handler));
+}
+
 } // namespace tunelode::qt

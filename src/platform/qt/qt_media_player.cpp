@@ -1,10 +1,9 @@
 #include "platform/qt/qt_media_player.h"
 
-#include <QByteArray>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QString>
 #include <QUrl>
-
-#include <unistd.h>
 
 namespace tunelode::qt {
 
@@ -33,13 +32,18 @@ void QtMediaPlayer::setFileName(const platform::FileLocation& file)
 void QtMediaPlayer::start()
 {
     player_.reset();
-    openedFile_.reset();
+    feed_ = FileFeed::Start(files_, file_); // the last feed closes: its copy stops
     player_ = std::make_unique<QMediaPlayer>(this);
     player_->setAudioOutput(&output_);
     // Queued: the handler may destroy the player that sent the signal.
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::restartIfEndedUnplayed,
             Qt::QueuedConnection);
-    open();
+    // The media framework takes a descriptor by URL (fd://N) and reads it in
+    // its own threads; a socket never blocks its state changes. The trailing
+    // dot keeps QUrl from reading the number as an IPv4 address (fd://0.0.0.N);
+    // the framework reads the number and stops at the dot.
+    if (feed_)
+        player_->setSource(QUrl(QStringLiteral("fd://%1.").arg(feed_->readEnd())));
     player_->play();
 }
 
@@ -57,22 +61,6 @@ void QtMediaPlayer::restartIfEndedUnplayed()
 
 platform::FileLocation QtMediaPlayer::fileName() const { return file_; }
 
-// The player reads the file through the descriptor the opener gives, never by
-// name; with none, nothing plays. The path still hints at the format.
-void QtMediaPlayer::open()
-{
-    const int descriptor = files_.openForReading(file_);
-    if (descriptor < 0)
-        return;
-    auto file = std::make_unique<QFile>();
-    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return;
-    }
-    openedFile_ = std::move(file);
-    const std::string path = file_.drive.root + file_.below;
-    player_->setSourceDevice(openedFile_.get(),
-                             QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
-}
+bool QtMediaPlayer::hasOutputDevice() const { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 } // namespace tunelode::qt

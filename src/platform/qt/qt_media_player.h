@@ -2,9 +2,9 @@
 
 #include "platform/controls.h"
 #include "platform/file_opener.h"
+#include "platform/qt/file_feed.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QMediaPlayer>
 #include <QObject>
 
@@ -16,12 +16,14 @@ namespace tunelode::qt {
 // - setFileName opens the file afresh and plays it from the start, also when
 //   it is the file already held.
 // - fileName gives back the location last written, whether or not it played.
-// - The file is opened by the FileOpener and read through that descriptor,
-//   never by name: only a regular file reached through real folders plays,
-//   and opening it never blocks. Anything else (missing, a folder, a FIFO, a
-//   device, a link on the way, a file of no known format) stays silent: no
-//   message, no waiting; the next write plays normally.
-// - Destroying the object ends playback and closes the file.
+// - The file is opened by the FileOpener and read, both on a thread of the
+//   feed's own (FileFeed); the media framework reads the feed, never the file:
+//   only a regular file reached through real folders plays, and neither the
+//   user-interface thread nor a thread that the player joins ever waits on
+//   the file system. Anything else (missing, a folder, a FIFO, a device, a
+//   link on the way, a file of no known format, a file that never answers)
+//   stays silent: no message, no waiting; the next write plays normally.
+// - Destroying the object ends playback and lets the file go.
 // Each start makes a new QMediaPlayer, a child of this object (none before
 // the first write); the QAudioOutput is a child too and stays.
 class QtMediaPlayer : public QObject, public platform::MediaPlayer {
@@ -32,18 +34,18 @@ public:
 
     void setFileName(const platform::FileLocation& file) override;
     platform::FileLocation fileName() const override;
+    bool hasOutputDevice() const override;
 
 private:
     void start();
-    void open();
     void restartIfEndedUnplayed();
 
     platform::FileOpener& files_;
     platform::FileLocation file_;
     int restartsLeft_ = 0;
     // Declared before the player so that the player is destroyed first and
-    // never reads a closed file.
-    std::unique_ptr<QFile> openedFile_;
+    // never reads a closed socket.
+    std::unique_ptr<FileFeed> feed_;
     QAudioOutput output_;
     std::unique_ptr<QMediaPlayer> player_;
 };

@@ -2,10 +2,13 @@
 
 namespace tunelode::qt {
 
-QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files)
+QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files, const char* desktopId)
     : application_(argc, argv), windows_(files)
 {
-    displayStart_.reset(); // the display answered
+    // The window class (X11) and application id (Wayland) that tie the
+    // windows to the desktop entry, whatever name the program was started by.
+    QGuiApplication::setApplicationName(QStringLiteral("Tunelode"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     // Windows come and go (the scan dialog closes before the main window
     // shows): only Program::end() ends the program.
     application_.setQuitOnLastWindowClosed(false);

@@ -2,8 +2,11 @@
 
 #include "platform/qt/app_icon.h"
 #include "platform/qt/context_menu.h"
+#include "platform/qt/window_accessibility.h"
+#include "platform/qt/window_manager.h"
 #include "platform/window_rules.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +35,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& f
 {
     widget_->setObjectName(QString::fromStdString(layout.name));
     widget_->setWindowFlags(FlagsFor(kind_));
+    SetWindowRole(*widget_, kind_);
     widget_->setWindowTitle(QString::fromStdString(layout.title));
     const QSize inner(twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
     if (kind_ == platform::WindowKind::Main)
@@ -98,6 +102,11 @@ void QtWindow::showMaximized()
     if (!widget_)
         return;
     widget_->showMaximized();
+    // With no window manager to maximise it, the window covers the screen's
+    // work area itself; it still counts as maximised.
+    if (!WindowManagerMaximises())
+        if (const QScreen* screen = widget_->screen())
+            widget_->setGeometry(screen->availableGeometry());
     widget_->activateWindow();
 }
 
@@ -168,12 +177,22 @@ void QtWindow::onSessionEnd(std::function<void()> handler)
     sessionEnd_ = std::make_unique<SessionEndFilter>(std::move(handler));
 }
 
-void QtWindow::showContextMenu()
+void QtWindow::showContextMenu() { runContextMenu(QCursor::pos()); }
+
+void QtWindow::showContextMenuAtRow(const std::string& list, std::size_t position)
+{
+    const auto found = controls_.listViews.find(list);
+    ListTableView* view = found != controls_.listViews.end() ? found->second->view() : nullptr;
+    if (view)
+        runContextMenu(view->menuPlaceOfRow(position));
+}
+
+void QtWindow::runContextMenu(QPoint place)
 {
     if (!widget_ || menuItems_.empty())
         return;
     const std::weak_ptr<int> alive = lifetime_;
-    const auto chosen = RunContextMenu(menuItems_);
+    const auto chosen = RunContextMenu(menuItems_, place);
     if (!chosen || alive.expired())
         return;
     const auto handler = menuHandlers_.find(*chosen);

@@ -19,11 +19,16 @@ void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler)
 
 void TopLevelWidget::setResizeHandler(std::function<void()> handler) { onResize_ = std::move(handler); }
 
-void TopLevelWidget::setFramedHandler(std::function<void()> handler) { onFramed_ = std::move(handler); }
+void TopLevelWidget::setFramedHandler(std::function<void()> handler)
+{
+    onFramed_ = std::move(handler);
+    framedSize_ = size();
+}
 
 void TopLevelWidget::reportFramed()
 {
-    if (!onFramed_ || !isVisible() || isMaximized() || isMinimized() || frameGeometry() == geometry())
+    if (!onFramed_ || !isVisible() || isMaximized() || isMinimized() || size() != framedSize_ ||
+        frameGeometry() == geometry())
         return;
     std::exchange(onFramed_, nullptr)();
 }

@@ -20,8 +20,10 @@ public:
     void setEnterButtonRule(EnterButtonRule rule);
     void setCloseRequestHandler(std::function<void()> handler);
     void setResizeHandler(std::function<void()> handler);
-    // Runs once, the first time the window shows in its normal state with a
-    // frame from the window manager; nullptr cancels it.
+    // Runs once, the first time the window shows in its normal state, at the
+    // size it has now, with a frame from the window manager; nullptr cancels
+    // it. A window shown maximised first runs it once restored, not while the
+    // window manager is still changing it back.
     void setFramedHandler(std::function<void()> handler);
 
 protected:
@@ -40,6 +42,7 @@ private:
     std::function<void()> onCloseRequest_;
     std::function<void()> onResize_;
     std::function<void()> onFramed_;
+    QSize framedSize_;
 };
 
 } // namespace tunelode::qt

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_media_player.h"
 #include "platform/qt/top_level_widget.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_controls.h"
 
 #include "platform/window_rules.h"
@@ -124,6 +125,8 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
         if (!inTabOrder)
             widget->setFocusPolicy(Qt::NoFocus);
     }
+
+    NameControls(layout, byName);
 
     QWidget* previous = nullptr;
     for (const ControlLayout* control : tabOrder) {

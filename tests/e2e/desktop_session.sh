@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The real program on a real X server (Xvfb), with openbox as window manager
+# and without one, driven by real key presses (xdotool): the session ending by
+# signal, the context menu from the keyboard, the restored main window's
+# place, the window class against the desktop entry, a quiet terminal, and
+# the main window maximised with no window manager. The drive is a folder
+# bind-mounted in a private mount namespace, so it is a drive of its own and
+# a scan lists only its files. Needs root for that; skips (77) otherwise.
+set -uo pipefail
+program=$(realpath "$1") entry=$(realpath "$2")
+for tool in Xvfb openbox xdotool xwininfo xprop unshare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+done
+[ "$(id -u)" = 0 ] || { echo "SKIP: needs root for a private mount"; exit 77; }
+if [ -z "${TUNELODE_IN_NAMESPACE:-}" ]; then
+  TUNELODE_IN_NAMESPACE=1 exec unshare -m --propagation private bash "$0" "$@"
+fi
+
+work=$(mktemp -d /var/tmp/tunelode-session.XXXXXX)
+drive=/mnt/tunelode-session-$$
+mkdir -p "$work/tree/Music" "$work/config" "$work/runtime" "$drive"
+chmod 700 "$work/runtime"
+truncate -s 100000 "$work/tree/Music/a.mp3" "$work/tree/b.mp3"
+mount --bind "$work/tree" "$drive"
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY PULSE_SERVER
+settings=$XDG_CONFIG_HOME/Tunelode/Tunelode.conf
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  umount "$drive" 2>/dev/null; rmdir "$drive" 2>/dev/null; rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own; with "wm", openbox on it, ready when it has claimed the screen.
+start_display() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  local number
+  read -r -t 20 number <&"$fd" || { echo "no X server"; exit 1; }
+  export DISPLAY=:$number
+  if [ "$1" = wm ]; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+      sleep 0.1
+    done
+    echo "openbox did not start"; exit 1
+  fi
+}
+stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; pids=(); }
+
+# Waits (at most 60 s) for a visible window whose title matches; prints its id.
+window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+
+store() { mkdir -p "$(dirname "$settings")"; printf '[Settings]\nNewPattern=%s\n' "$1" >"$settings"; }
+stored() { sed -n 's/^NewPattern=//p' "$settings"; }
+
+# Starts the program on the drive; its stderr goes to $work/stderr.
+start_program() {
+  (cd "$drive" && exec "$program" 2>"$work/stderr") &
+  app=$!
+  [ -n "$(window '^Scan harddrive for MP3 files$')" ] || fail "$1: no scan dialog"
+}
+scan() {
+  xdotool key Return
+  main=$(window '^Tunelode v1.0.*2 files found')
+  [ -n "$main" ] || fail "$1: no main window with the two files"
+}
+ended() { wait "$app"; status=$?; } # sets $status
+
+start_display wm
+
+# 1. The session ends by signal: SIGTERM in the scan dialog, SIGHUP with the
+# main window shown; each ends with status 0 and "0" stored, as closing does.
+for case in TERM:dialog HUP:main; do
+  signal=${case%%:*} where=${case#*:}
+  store 1
+  start_program "$signal"
+  [ "$where" = main ] && scan "$signal"
+  kill -s "$signal" "$app"
+  ended
+  [ "$status" = 0 ] || fail "SIG$signal in the $where: exit status $status"
+  [ "$(stored)" = 0 ] || fail "SIG$signal in the $where: stored $(stored)"
+done
+
+# 2. The context menu from the keyboard, for the selected row: Shift+F10 and
+# the Menu key open it at the row; Up Up Return chooses "About Tunelode...".
+store 0
+start_program menu
+scan menu
+xdotool key Down # selects the first row
+for keys in shift+F10 Menu; do
+  xdotool key "$keys"
+  sleep 0.5
+  xdotool key Up Up Return
+  about=$(window '^About Tunelode\.\.\.$')
+  if [ -z "$about" ]; then
+    fail "$keys opened no menu leading to the About box"
+  else
+    xdotool key Return # OK
+  fi
+done
+
+# 3. The window belongs to its menu entry: its class is the entry's StartupWMClass.
+class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wanted" ] && [ "$class" = "$wanted" ] || fail "window class '$class', entry's StartupWMClass '$wanted'"
+
+# 4. Restored from maximised (a double click on the title bar), the main
+# window is centred by its frame.
+xdotool mousemove 640 8 click --repeat 2 --delay 100 1
+for _ in $(seq 50); do
+  width=$(xwininfo -id "$main" | sed -n 's/ *Width: //p')
+  [ "$width" -lt 1000 ] && break
+  sleep 0.1
+done
+sleep 0.5 # the window manager's last move
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+x=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left X: *//p')
+y=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left Y: *//p')
+height=$(xwininfo -id "$main" | sed -n 's/ *Height: //p')
+frame_x=$(( x - left )) frame_y=$(( y - top ))
+want_x=$(( (1280 - (width + left + right)) / 2 )) want_y=$(( (800 - (height + top + bottom)) / 2 ))
+if (( ${frame_x#-} - want_x > 1 || want_x - frame_x > 1 || frame_y - want_y > 1 || want_y - frame_y > 1 )); then
+  fail "restored frame at $frame_x,$frame_y (${width}x$height inner), centred is $want_x,$want_y"
+fi
+
+# 5. A quiet terminal: no sound server here, and nothing written on stderr.
+xdotool key Escape
+kill -s TERM "$app"; ended
+[ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"
+
+stop_display
+
+# 6. No window manager: the main window covers the screen.
+start_display nowm
+store 0
+start_program nowm
+scan nowm
+geometry=$(xwininfo -id "$main" | sed -n 's/ *\(Width\|Height\): //p' | tr '\n' x)
+[ "$geometry" = 1280x800x ] || fail "without a window manager the main window is ${geometry%x}"
+kill -s TERM "$app"; ended
+exit $failed

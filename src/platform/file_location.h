@@ -12,6 +12,7 @@ namespace tunelode::platform {
 struct FileLocation {
     DriveEntry drive;
     std::string below;
+    std::uint64_t fileId = 0; // the file's number on its volume, as the walk found it; 0 when unknown
 };
 
 } // namespace tunelode::platform

@@ -23,6 +23,7 @@ struct FolderEntry {
     // A listable file's length when the listing itself gives it, at no
     // further cost (else ask fileLength).
     std::optional<std::uint64_t> length;
+    std::uint64_t fileId = 0; // the file's number on its volume (inode, NTFS file index); 0 when unknown
 };
 
 // One folder opened for a walk. Its entries are read in one pass, in the

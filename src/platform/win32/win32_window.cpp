@@ -1,7 +1,9 @@
 #include "platform/win32/win32_window.h"
 
 #include "platform/win32/app_icon_resource.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
+#include "platform/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -71,18 +73,41 @@ bool Win32Window::isDialog(HWND handle)
 Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
     : layout_(layout), kind_(layout.kind), twips_(twips)
 {
-    RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
-    ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
     const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
     handle_ = ::CreateWindowExW(ExStyleOf(kind_), kClassName, Widen(layout.title).c_str(), StyleOf(kind_),
-                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                                outer.bottom - outer.top, owner, nullptr, ::GetModuleHandleW(nullptr), this);
+                                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
+                                ::GetModuleHandleW(nullptr), this);
     ::SetWindowLongPtrW(handle_, kIsDialogSlot, kind_ != platform::WindowKind::Main);
     if (layout.hasOwnIcon) {
         SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
         SetIcon(handle_, ::GetSystemMetrics(SM_CXSMICON), ICON_SMALL);
     }
-    controls_ = BuildControls(handle_, layout, twips);
+    const int dpi = WindowDpi(handle_); // the screen it was made on
+    twips_ = Twips(dpi, dpi);
+    const RECT outer =
+        OuterRect({0, 0, twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight)},
+                  StyleOf(kind_), ExStyleOf(kind_), dpi);
+    ::SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_ = BuildControls(handle_, layout, twips_);
+}
+
+void Win32Window::dpiChanged(int dpi, const RECT* suggested)
+{
+    const int oldDpi = twips_.dpiY();
+    const int innerWidth = innerWidthTwips(), innerHeight = innerHeightTwips();
+    twips_ = Twips(dpi, dpi);
+    PlaceControls(controls_, layout_, twips_);
+    for (auto& [name, list] : controls_.listViews)
+        list->rescaleColumns(oldDpi, dpi);
+    RECT outer = suggested ? *suggested
+                           : OuterRect({0, 0, twips_.toPixelsX(innerWidth), twips_.toPixelsY(innerHeight)},
+                                       StyleOf(kind_), ExStyleOf(kind_), dpi);
+    const UINT keepPlace = suggested ? 0 : SWP_NOMOVE;
+    ::SetWindowPos(handle_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                   outer.bottom - outer.top, keepPlace | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (auto run = resize_) // the window logic sizes its controls again, in twips at the new DPI
+        run();
 }
 
 Win32Window::~Win32Window() { close(); }
@@ -119,8 +144,9 @@ void Win32Window::show()
 {
     if (!handle_)
         return;
+    const bool maximized = !shown_ && platform::FirstShownMaximized(kind_);
     focusFirstOnActivation();
-    ::ShowWindow(handle_, SW_SHOW);
+    ::ShowWindow(handle_, maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
     ::SetForegroundWindow(handle_);
 }
 

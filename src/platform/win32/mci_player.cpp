@@ -7,6 +7,7 @@
 
 #include <mmsystem.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cwctype>
 #include <mutex>
@@ -88,6 +89,38 @@ void TellWhyNotPlayed()
                   "device cannot take, and its drive keeps no short (8.3) name for it.");
 }
 
+namespace {
+
+// The players' threads still running. Never destroyed: a thread that
+// outlives the wait below may still reach it.
+struct LiveThreads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+LiveThreads& Live()
+{
+    static auto* const live = new LiveThreads;
+    return *live;
+}
+
+// A process that ends by returning from its entry (not one ended at once)
+// first gives the devices still opening or closing a moment to finish, so
+// that no media library is torn down in the middle of a call (under Wine,
+// GStreamer then crashes the exit). A device that never answers does not
+// hold the exit beyond that moment.
+struct WaitForPlayersAtExit {
+    static constexpr std::chrono::seconds kAtMost{5};
+    ~WaitForPlayersAtExit()
+    {
+        std::unique_lock lock(Live().mutex);
+        Live().ended.wait_for(lock, kAtMost, [] { return Live().count == 0; });
+    }
+} waitForPlayersAtExit;
+
+} // namespace
+
 bool SendMciString(const std::wstring& command)
 {
     return ::mciSendStringW(command.c_str(), nullptr, 0, nullptr) == 0;
@@ -132,6 +165,19 @@ bool OpenAndPlay(const platform::FileLocation& file, const MciPlayer::Send& send
 // wait, until the player is released.
 void MciPlayer::runDevice(std::shared_ptr<Channel> channel, Send send, HWND window, std::wstring alias)
 {
+    struct Counted {
+        Counted()
+        {
+            const std::lock_guard lock(Live().mutex);
+            ++Live().count;
+        }
+        ~Counted()
+        {
+            const std::lock_guard lock(Live().mutex);
+            --Live().count;
+            Live().ended.notify_all();
+        }
+    } counted;
     bool open = false;
     for (;;) {
         std::unique_lock lock(channel->mutex);

@@ -44,7 +44,7 @@ public:
     using Send = std::function<bool(const std::wstring& command)>;
 
     // `window` is told when a file cannot be played (kPlayerCannotPlay).
-    explicit MciPlayer(HWND window, Send send = SendMciString);
+    explicit MciPlayer(HWND window = nullptr, Send send = SendMciString);
     ~MciPlayer() override { release(); }
     MciPlayer(const MciPlayer&) = delete;
     MciPlayer& operator=(const MciPlayer&) = delete;

@@ -6,7 +6,7 @@ namespace tunelode::win32 {
 
 namespace {
 
-// Functions newer than Windows 7, looked up where they exist.
+// A function newer than Windows 7, looked up where it exists.
 template <typename Function> Function User32Function(const char* name)
 {
     return reinterpret_cast<Function>(
@@ -14,7 +14,6 @@ template <typename Function> Function User32Function(const char* name)
 }
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
 } // namespace
 
@@ -23,15 +22,6 @@ int WindowDpi(HWND window)
     static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
     const UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
     return dpi ? static_cast<int>(dpi) : Twips().dpiY();
-}
-
-RECT OuterRect(const RECT& inner, DWORD style, DWORD exStyle, int dpi)
-{
-    static const auto adjustForDpi = User32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
-    RECT outer = inner;
-    if (!adjustForDpi || !adjustForDpi(&outer, style, FALSE, exStyle, static_cast<UINT>(dpi)))
-        ::AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    return outer;
 }
 
 } // namespace tunelode::win32

@@ -9,8 +9,4 @@ namespace tunelode::win32 {
 // logical DPI, which older versions use for every screen.
 int WindowDpi(HWND window);
 
-// The outer rectangle of a window whose inner (client) area is `inner`, with
-// its frame drawn at `dpi`.
-RECT OuterRect(const RECT& inner, DWORD style, DWORD exStyle, int dpi);
-
 } // namespace tunelode::win32

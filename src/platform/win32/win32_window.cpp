@@ -70,25 +70,40 @@ bool Win32Window::isDialog(HWND handle)
     return IsOurs(handle) && ::GetWindowLongPtrW(handle, kIsDialogSlot) != 0;
 }
 
+namespace {
+
+// Sizes a window so that its inner area is exactly that size, measured on
+// the window itself: its frame, at whatever DPI it is drawn, is what it is.
+void SetInnerSize(HWND handle, int width, int height)
+{
+    RECT outer{}, inner{};
+    ::GetWindowRect(handle, &outer);
+    ::GetClientRect(handle, &inner);
+    ::SetWindowPos(handle, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
+                   height + (outer.bottom - outer.top) - inner.bottom,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
 Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
     : layout_(layout), kind_(layout.kind), twips_(twips)
 {
+    // First at the system's DPI, with the frame that DPI gives; then at the window's own.
+    RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
+    ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
     const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
     handle_ = ::CreateWindowExW(ExStyleOf(kind_), kClassName, Widen(layout.title).c_str(), StyleOf(kind_),
-                                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
-                                ::GetModuleHandleW(nullptr), this);
+                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                                outer.bottom - outer.top, owner, nullptr, ::GetModuleHandleW(nullptr), this);
     ::SetWindowLongPtrW(handle_, kIsDialogSlot, kind_ != platform::WindowKind::Main);
     if (layout.hasOwnIcon) {
         SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
         SetIcon(handle_, ::GetSystemMetrics(SM_CXSMICON), ICON_SMALL);
     }
-    const int dpi = WindowDpi(handle_); // the screen it was made on
+    const int dpi = WindowDpi(handle_); // of the screen it was made on
     twips_ = Twips(dpi, dpi);
-    const RECT outer =
-        OuterRect({0, 0, twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight)},
-                  StyleOf(kind_), ExStyleOf(kind_), dpi);
-    ::SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetInnerSize(handle_, twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
     controls_ = BuildControls(handle_, layout, twips_);
 }
 
@@ -100,12 +115,13 @@ void Win32Window::dpiChanged(int dpi, const RECT* suggested)
     PlaceControls(controls_, layout_, twips_);
     for (auto& [name, list] : controls_.listViews)
         list->rescaleColumns(oldDpi, dpi);
-    RECT outer = suggested ? *suggested
-                           : OuterRect({0, 0, twips_.toPixelsX(innerWidth), twips_.toPixelsY(innerHeight)},
-                                       StyleOf(kind_), ExStyleOf(kind_), dpi);
-    const UINT keepPlace = suggested ? 0 : SWP_NOMOVE;
-    ::SetWindowPos(handle_, nullptr, outer.left, outer.top, outer.right - outer.left,
-                   outer.bottom - outer.top, keepPlace | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!::IsZoomed(handle_)) { // a maximised window fills its new screen by itself
+        if (suggested)
+            ::SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                           suggested->right - suggested->left, suggested->bottom - suggested->top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        SetInnerSize(handle_, twips_.toPixelsX(innerWidth), twips_.toPixelsY(innerHeight));
+    }
     if (auto run = resize_) // the window logic sizes its controls again, in twips at the new DPI
         run();
 }

@@ -117,6 +117,31 @@ TEST_F(PlayerOnDriveU, TheLastFileWrittenIsTheOnePlayed)
     EXPECT_EQ(device.commandsOnceThereAre(6).back(), L"close");
 }
 
+// Files on a disk play, cloud files (a reparse point that is no link) too;
+// pipes, devices, folders and links do not.
+TEST(PlayableFiles, AreRegularFilesOnADiskCloudFilesIncluded)
+{
+    constexpr DWORD reparse = FILE_ATTRIBUTE_REPARSE_POINT;
+    const struct {
+        DWORD type, attributes, tag;
+        bool playable;
+    } cases[] = {
+        {FILE_TYPE_DISK, FILE_ATTRIBUTE_ARCHIVE, 0, true},
+        {FILE_TYPE_DISK, FILE_ATTRIBUTE_READONLY, 0, true},
+        {FILE_TYPE_DISK, reparse | FILE_ATTRIBUTE_OFFLINE, 0x9000601A, true}, // a cloud placeholder
+        {FILE_TYPE_DISK, reparse, 0x80000013, true},                          // deduplicated
+        {FILE_TYPE_DISK, reparse, 0xA000000C, false},                         // symbolic link
+        {FILE_TYPE_DISK, reparse, 0, false},                                  // a Unix link under Wine
+        {FILE_TYPE_DISK, FILE_ATTRIBUTE_DIRECTORY, 0, false},
+        {FILE_TYPE_DISK, FILE_ATTRIBUTE_DEVICE, 0, false},
+        {FILE_TYPE_PIPE, FILE_ATTRIBUTE_NORMAL, 0, false},
+        {FILE_TYPE_CHAR, FILE_ATTRIBUTE_NORMAL, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPlayableFile(c.type, c.attributes, c.tag), c.playable)
+            << c.type << " " << std::hex << c.attributes << " " << c.tag;
+}
+
 // MCI takes a path below MAX_PATH characters; its wave device moreover only
 // a name of the ANSI code page. Else the short form, when there is one that
 // fits, else nothing (the window then says why).

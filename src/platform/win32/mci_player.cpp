@@ -1,6 +1,8 @@
 #include "platform/win32/mci_player.h"
 
 #include "platform/win32/drive_path.h"
+#include "platform/win32/entry_kind.h"
+#include "platform/win32/examine.h"
 #include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_message_boxes.h"
@@ -36,17 +38,6 @@ std::wstring DeviceTypeOf(const std::wstring& path)
     return {};
 }
 
-// Whether the open file is a regular file on a disk. MCI is given only such
-// a file: on a pipe it would wait for a writer, and a device or a folder is
-// nothing to play. A cloud file (a reparse point that is no link) is one:
-// opening it brings its contents.
-bool IsRegularDiskFile(HANDLE file)
-{
-    BY_HANDLE_FILE_INFORMATION info{};
-    return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &info) &&
-           (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
-}
-
 bool IsAnsi(const std::wstring& name)
 {
     BOOL lossy = FALSE;
@@ -71,6 +62,12 @@ std::wstring ShortPathOf(const std::string& drivePath)
 }
 
 } // namespace
+
+bool IsPlayableFile(std::uint32_t fileType, std::uint32_t attributes, std::uint32_t reparseTag)
+{
+    return fileType == FILE_TYPE_DISK && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) &&
+           !IsLink(attributes, reparseTag);
+}
 
 std::wstring MciNameFor(const std::wstring& path, const std::wstring& shortPath, bool waveDevice)
 {
@@ -146,7 +143,9 @@ bool OpenAndPlay(const platform::FileLocation& file, const MciPlayer::Send& send
         return false;
     const std::wstring type = DeviceTypeOf(Widen(file.below));
     std::wstring name;
-    if (IsRegularDiskFile(held)) {
+    Examined examined;
+    if (Examine(held, examined) &&
+        IsPlayableFile(::GetFileType(held), examined.attributes, examined.reparseTag)) {
         name = MciNameFor(Widen(way.path()), ShortPathOf(way.path()), type == L"waveaudio");
         if (name.empty())
             ::PostMessageW(window, kPlayerCannotPlay, 0, 0);

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/win32/child_control.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ namespace tunelode::win32 {
 // user why (TellWhyNotPlayed).
 inline constexpr UINT kPlayerCannotPlay = WM_APP + 1;
 void TellWhyNotPlayed();
+
+// Whether an open file, by its type and attributes (and reparse tag), is
+// one MCI is given: a regular file on a disk. On a pipe MCI would wait for a
+// writer; a device, a folder or a link is nothing to play. A cloud file (a
+// reparse point that is no link) is one: opening it brings its contents.
+bool IsPlayableFile(std::uint32_t fileType, std::uint32_t attributes, std::uint32_t reparseTag);
 
 // The name the MCI device is given for a file whose drive path is `path`
 // and whose short (8.3) form is `shortPath` ("" when it has none); empty

@@ -25,11 +25,11 @@ if(WIN32)
   install(FILES ${tunelode_packaging}/windows/README.txt DESTINATION .)
 
   set(CPACK_GENERATOR "ZIP;NSIS")
+  # Our own installer script (NSIS.template.in), found before CPack's.
+  list(PREPEND CMAKE_MODULE_PATH ${tunelode_packaging}/windows/nsis)
   set(CPACK_PACKAGE_FILE_NAME tunelode-${PROJECT_VERSION}-win32)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Tunelode) # under Program Files
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tunelode)
-  set(CPACK_PACKAGE_EXECUTABLES tunelode Tunelode) # the Start menu entry, with the program's icon
-  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_PACKAGE_NAME Tunelode)
   set(CPACK_NSIS_DISPLAY_NAME Tunelode)
   set(CPACK_NSIS_INSTALLED_ICON_NAME tunelode.exe) # Add/Remove Programs

@@ -18,6 +18,8 @@ bool TakesFocus(ControlKind kind)
            kind == ControlKind::DriveList || kind == ControlKind::ListView;
 }
 
+bool FirstShownMaximized(WindowKind kind) { return kind == WindowKind::Main; }
+
 std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout)
 {
     std::vector<const ControlLayout*> order;

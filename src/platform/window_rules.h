@@ -24,6 +24,10 @@ bool TakesFocus(ControlKind kind);
 // order among equal ones. The first has the focus when the window opens.
 std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout);
 
+// A main window appears maximised the first time it is shown, however it
+// is shown (a plain show included); later shows keep the state the user gave it.
+bool FirstShownMaximized(WindowKind kind);
+
 // The push button the Enter key presses: the focused control when it is a
 // push button, else the window's default button; null when there is none.
 const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl);

@@ -21,3 +21,5 @@ done
 prefix=${WINEPREFIX:-$HOME/.wine}
 rm -rf "$prefix/drive_c/Program Files/Tunelode" "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tunelode"
 wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tunelode' /f >/dev/null 2>&1 || true
+rm -rf "$prefix"/drive_c/users/*/AppData/Local/Programs/Tunelode "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tunelode
+wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tunelode' /f >/dev/null 2>&1 || true

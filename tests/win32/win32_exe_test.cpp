@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tunelode::win32 {
 namespace {
@@ -136,6 +137,42 @@ TEST(TunelodeExe, TheSessionEndingRunsTheCloseStep)
     ::SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &ignored);
     EXPECT_EQ(ExitCodeOf(process), 0u);
     EXPECT_EQ(StoredNewPattern(), L"0");
+}
+
+// What Explorer and the loader read from the program file: the version
+// resource, and the manifest's execution level, supported versions of
+// Windows (7 to 11) and DPI awareness.
+TEST(TunelodeExe, SaysWhatItIsAndWhatItNeeds)
+{
+    const std::wstring program = ProgramPath();
+    std::vector<char> info(::GetFileVersionInfoSizeW(program.c_str(), nullptr));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(::GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+    const auto text = [&](const std::wstring& name) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        const std::wstring path = L"\\StringFileInfo\\040904B0\\" + name;
+        return ::VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) && value
+                   ? std::wstring(value)
+                   : std::wstring(L"(none)");
+    };
+    EXPECT_EQ(text(L"ProductName"), L"Tunelode");
+    EXPECT_EQ(text(L"ProductVersion"), L"1.0");
+    EXPECT_EQ(text(L"FileVersion"), L"1.0");
+    EXPECT_EQ(text(L"CompanyName"), L"The Tunelode developers");
+    EXPECT_NE(text(L"FileDescription"), L"(none)");
+
+    const HMODULE file = ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(file);
+    const HRSRC found = ::FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    ASSERT_TRUE(found);
+    const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(file, found))),
+                               ::SizeofResource(file, found));
+    ::FreeLibrary(file);
+    for (const char* needed : {"level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                               "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "PerMonitorV2", "true/pm",
+                               "Microsoft.Windows.Common-Controls"})
+        EXPECT_NE(manifest.find(needed), std::string::npos) << needed;
 }
 
 } // namespace

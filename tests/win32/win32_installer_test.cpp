@@ -1,6 +1,7 @@
 // The Windows installer that cpack makes from this build, used as a user
-// would: installed silently, the installed program started from Program
-// Files, then uninstalled silently, which leaves nothing behind.
+// would: installed silently for every user or for the current one, the
+// installed program started, then uninstalled silently, which leaves nothing
+// behind, and refuses while the program runs.
 #include "tests/win32/fixture_drive.h"
 #include "tests/win32/window_probe.h"
 
@@ -29,14 +30,38 @@ bool Exists(const std::wstring& path)
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring UninstallValue(const wchar_t* name)
+std::wstring UninstallValue(const wchar_t* name, HKEY root = HKEY_LOCAL_MACHINE)
 {
     wchar_t value[MAX_PATH] = {};
     DWORD bytes = sizeof value;
-    if (::RegGetValueW(HKEY_LOCAL_MACHINE, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &bytes) !=
-        ERROR_SUCCESS)
+    if (::RegGetValueW(root, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &bytes) != ERROR_SUCCESS)
         return L"(none)";
     return value;
+}
+
+// A number of the uninstall entry; -1 when it is absent or no number.
+long long UninstallNumber(const wchar_t* name, HKEY root = HKEY_LOCAL_MACHINE)
+{
+    DWORD value = 0, bytes = sizeof value;
+    if (::RegGetValueW(root, kUninstallKey, name, RRF_RT_REG_DWORD, nullptr, &value, &bytes) != ERROR_SUCCESS)
+        return -1;
+    return value;
+}
+
+bool KeyExists(HKEY root, const wchar_t* key)
+{
+    HKEY opened = nullptr;
+    if (::RegOpenKeyExW(root, key, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(opened);
+    return true;
+}
+
+// The uninstaller's own copy removes the files a moment after it returns.
+void WaitUntilGone(const std::wstring& path)
+{
+    for (int i = 0; i < 300 && Exists(path); ++i)
+        ::Sleep(100);
 }
 
 // Runs a command to its end (two minutes at most) and gives its exit status;
@@ -96,7 +121,11 @@ TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithout
     EXPECT_EQ(UninstallValue(L"DisplayVersion"), L"1.0");
     EXPECT_EQ(UninstallValue(L"DisplayIcon"), program);
     const std::wstring uninstaller = UninstallValue(L"UninstallString");
-    EXPECT_EQ(uninstaller, L"\"" + folder + L"\\Uninstall.exe\"");
+    EXPECT_EQ(uninstaller, L"\"" + folder + L"\\Uninstall.exe\" /AllUsers");
+    EXPECT_EQ(UninstallValue(L"InstallLocation"), folder);
+    EXPECT_EQ(UninstallNumber(L"NoModify"), 1);
+    EXPECT_EQ(UninstallNumber(L"NoRepair"), 1);
+    EXPECT_GT(UninstallNumber(L"EstimatedSize"), 100); // KiB: the program alone is more
 
     // The installed program answers on its standard output when given one,
     // and starts on its scan dialog, then its maximised main window.
@@ -120,6 +149,11 @@ TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithout
     HWND main = WaitForProgramWindow(L"Tunelode v1.0", true);
     ASSERT_TRUE(main);
     EXPECT_TRUE(::IsZoomed(main));
+    // While it runs, the uninstaller (here run in place, to see its result)
+    // removes nothing and fails.
+    EXPECT_EQ(RunToEnd(uninstaller + L" /S _?=" + folder), 2u);
+    EXPECT_TRUE(Exists(program));
+    EXPECT_EQ(UninstallValue(L"UninstallString"), uninstaller);
     ::PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
     ::TerminateProcess(process.hProcess, 1); // should it still run
@@ -129,12 +163,33 @@ TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithout
     // The uninstaller copies itself to the temporary folder, starts the copy
     // and returns at once: the files go a moment later.
     ASSERT_EQ(RunToEnd(uninstaller + L" /S"), 0u);
-    for (int i = 0; i < 300 && Exists(folder); ++i)
-        ::Sleep(100);
+    WaitUntilGone(folder);
     EXPECT_FALSE(Exists(program));
     EXPECT_FALSE(Exists(folder));
     EXPECT_FALSE(Exists(shortcut));
-    EXPECT_EQ(UninstallValue(L"UninstallString"), L"(none)");
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, L"Software\\The Tunelode developers"));
+}
+
+// For the current user alone: into the user's own programs folder, with the
+// entry in the user's part of the registry, and nothing of it for the machine.
+TEST(TunelodeInstaller, InstallsForTheCurrentUserAlone)
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
+    ASSERT_EQ(RunToEnd(L"\"" + WinePath(TUNELODE_INSTALLER_UNIX_PATH) + L"\" /S /CurrentUser"), 0u);
+    const std::wstring folder = UninstallValue(L"InstallLocation", HKEY_CURRENT_USER);
+    EXPECT_NE(folder.find(L"\\Programs\\Tunelode"), std::wstring::npos) << folder;
+    EXPECT_TRUE(Exists(folder + L"\\tunelode.exe"));
+    EXPECT_TRUE(Exists(KnownFolder(CSIDL_PROGRAMS) + L"\\Tunelode\\Tunelode.lnk"));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    const std::wstring uninstaller = UninstallValue(L"UninstallString", HKEY_CURRENT_USER);
+    EXPECT_EQ(uninstaller, L"\"" + folder + L"\\Uninstall.exe\" /CurrentUser");
+
+    ASSERT_EQ(RunToEnd(uninstaller + L" /S"), 0u);
+    WaitUntilGone(folder);
+    EXPECT_FALSE(Exists(folder));
+    EXPECT_FALSE(Exists(KnownFolder(CSIDL_PROGRAMS) + L"\\Tunelode"));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kUninstallKey));
 }
 
 } // namespace

@@ -399,5 +399,32 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player); }));
 }
 
+// A message box is modal to the whole program: while the delete confirmation
+// is open, the player is disabled as well as the main window.
+TEST_F(ProgramOnDriveT, TheDeleteConfirmationDisablesThePlayerToo)
+{
+    startAndScan(L"*.mp3");
+    runMenuItem(rowNamed(L"top.mp3"), L"Play file");
+    HWND player = FindShown(L"TunelodeWindow", L"Play Mp3 file[T:\\top.mp3]");
+    ASSERT_TRUE(player);
+
+    bool playerEnabled = true, mainEnabled = true;
+    MessageBoxSeen confirm;
+    const Pilot::Step noteEnabled = [&] {
+        if (!::FindWindowW(L"#32770", L"Delete file?"))
+            return false;
+        playerEnabled = ::IsWindowEnabled(player);
+        mainEnabled = ::IsWindowEnabled(mainWindow());
+        return true;
+    };
+    runMenuItem(rowNamed(L"ballad.mp3"), L"Delete", {noteEnabled, AnswerMessageBox(IDNO, confirm)});
+    EXPECT_EQ(confirm.title, L"Delete file?");
+    EXPECT_FALSE(playerEnabled);
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(player));
+    EXPECT_TRUE(::IsWindowEnabled(mainWindow()));
+    PostClick(ChildWithText(player, L"Stop"));
+}
+
 } // namespace
 } // namespace tunelode::win32

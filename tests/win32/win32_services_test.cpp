@@ -2,8 +2,10 @@
 // drive list and posting to the user-interface thread, on the fixture drive U:
 // and the Wine prefix's registry.
 #include "platform/win32/entry_kind.h"
+#include "platform/win32/examine.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/user_number_locale.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_collator.h"
 #include "platform/win32/win32_drive_catalog.h"
 #include "platform/win32/win32_event_pump.h"
@@ -17,7 +19,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace tunelode::win32 {
@@ -96,8 +100,9 @@ TEST_F(OnDriveU, ListingGivesKindsAndLengthsAndSkipsHiddenAndSystemFiles)
 }
 
 // Reparse tags by value: symbolic link, mount point, a container link (all
-// name surrogates); deduplicated and cloud files (not).
-TEST(EntryKinds, AFileIsALinkOnlyWhenItsReparseTagIsANameSurrogate)
+// name surrogates); deduplicated and cloud files and folders (not); no tag
+// at all (how Wine shows a Unix link).
+TEST(EntryKinds, AnEntryIsALinkOnlyWhenItsReparseTagIsANameSurrogateOrUnknown)
 {
     constexpr DWORD reparse = FILE_ATTRIBUTE_REPARSE_POINT;
     const struct {
@@ -116,11 +121,58 @@ TEST(EntryKinds, AFileIsALinkOnlyWhenItsReparseTagIsANameSurrogate)
         {FILE_ATTRIBUTE_SYSTEM, 0, EntryKind::Other},
         {FILE_ATTRIBUTE_DIRECTORY, 0, EntryKind::Subfolder},
         {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN, 0, EntryKind::Subfolder},
+        {reparse, 0, EntryKind::Other},
         {FILE_ATTRIBUTE_DIRECTORY | reparse, 0xA0000003, EntryKind::Other},
-        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0x9000601A, EntryKind::Other},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0xA000000C, EntryKind::Other},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0, EntryKind::Other},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0x9000601A, EntryKind::Subfolder},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse | FILE_ATTRIBUTE_HIDDEN, 0x9000001A, EntryKind::Subfolder},
+        {FILE_ATTRIBUTE_DIRECTORY | reparse, 0x80000013, EntryKind::Subfolder},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KindOfEntry(c.attributes, c.tag), c.kind) << std::hex << c.attributes << " " << c.tag;
+        // Acting on a file passes through exactly the folders the walk enters.
+        EXPECT_EQ(IsWalkableFolder(c.attributes, c.tag), c.kind == EntryKind::Subfolder)
+            << std::hex << c.attributes << " " << c.tag;
+    }
+}
+
+TEST(FileIdentity, AFileIsTheOneListedWhenWhatTheListingKnewMatches)
+{
+    const struct {
+        std::uint64_t volume, id, listedVolume, listedId;
+        bool same;
+    } cases[] = {
+        {7, 42, 7, 42, true},  {7, 42, 0, 42, true},  {7, 42, 7, 0, true},   {7, 42, 0, 0, true},
+        {7, 43, 7, 42, false}, {8, 42, 7, 42, false}, {8, 43, 0, 42, false}, {8, 42, 7, 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(KindOfEntry(c.attributes, c.tag), c.kind) << std::hex << c.attributes << " " << c.tag;
+        EXPECT_EQ(IsSameFile(c.volume, c.id, c.listedVolume, c.listedId), c.same)
+            << c.volume << " " << c.id << " " << c.listedVolume << " " << c.listedId;
+}
+
+// Names as the system gives them travel as WTF-8 and come back unchanged;
+// window texts show an unpaired surrogate as U+FFFD.
+TEST(NativeNames, RoundTripEveryUtf16NameAndShowUnpairedSurrogatesAsReplacement)
+{
+    const std::wstring names[] = {L"plain.mp3",
+                                  L"\u00fcn\u00ef.wav",
+                                  L"\u65e5\u672c\u8a9e.wav",
+                                  L"\U0001F3B5 note.mp3",
+                                  std::wstring(L"a") + wchar_t(0xD800) + L".mp3",
+                                  std::wstring(L"b") + wchar_t(0xDC00),
+                                  std::wstring(1, wchar_t(0xDBFF)) + wchar_t(0xD800),
+                                  L"a\uFFFD.mp3",
+                                  L""};
+    for (const std::wstring& name : names) {
+        EXPECT_EQ(Widen(NativeName(name)), name);
+        EXPECT_EQ(Widen(Narrow(name)).find_first_of(L"\xD800\xDBFF\xDC00"), std::wstring::npos);
+    }
+    const std::string lone = NativeName(std::wstring(L"a") + wchar_t(0xD800) + L".mp3");
+    EXPECT_EQ(lone, "a\xED\xA0\x80.mp3");
+    EXPECT_NE(lone, NativeName(L"a\uFFFD.mp3")); // two names, two files
+    EXPECT_EQ(Narrow(std::wstring(L"a") + wchar_t(0xD800) + L".mp3"), "a\uFFFD.mp3");
+    EXPECT_EQ(Widen("\xFF\xC0\x80x"), L"\uFFFD\uFFFD\uFFFDx"); // bytes of no text
 }
 
 TEST_F(OnDriveU, MissingDrivesAndFoldersDoNotOpen)
@@ -167,6 +219,86 @@ TEST_F(OnDriveU, DeleteRemovesExactlyTheFileAndRefusesReadOnlyFilesAndFolders)
     EXPECT_TRUE(Exists(L"U:\\locked.mp3"));
     EXPECT_FALSE(files.deleteFile(OnU("Folder")));
     EXPECT_TRUE(Exists(L"U:\\Folder"));
+}
+
+// Every entry's file number, as the listing gives it.
+std::map<std::string, std::uint64_t> FileIds(platform::OpenFolder& folder)
+{
+    std::map<std::string, std::uint64_t> ids;
+    platform::FolderEntry entry;
+    while (folder.nextEntry(entry))
+        ids[std::string(entry.name)] = entry.fileId;
+    return ids;
+}
+
+// A file put under a listed name since the listing (the listed one renamed
+// away) is neither examined nor deleted; the listed one still is, under its
+// new name, and a location without a file number acts on the name as before.
+TEST_F(OnDriveU, ActsOnlyOnTheFileTheListingFound)
+{
+    MakeFile(L"U:\\song.mp3", 1);
+    Win32FileSystem fileSystem;
+    const std::uint64_t listed = FileIds(*fileSystem.openDrive(Drive("u:")))["song.mp3"];
+    ASSERT_NE(listed, 0u);
+    ASSERT_TRUE(::MoveFileW(L"U:\\song.mp3", L"U:\\renamed.mp3"));
+    MakeFile(L"U:\\song.mp3", 2);
+
+    Win32FileActions files;
+    const platform::FileLocation song{Drive("u:"), "song.mp3", listed};
+    EXPECT_FALSE(files.attributes(song));
+    EXPECT_FALSE(files.deleteFile(song));
+    EXPECT_TRUE(Exists(L"U:\\song.mp3"));
+    EXPECT_FALSE(files.deleteFile({Drive("u:"), "renamed.mp3", listed + 1}));
+    EXPECT_TRUE(files.deleteFile({Drive("u:"), "renamed.mp3", listed}));
+    EXPECT_FALSE(Exists(L"U:\\renamed.mp3"));
+    EXPECT_TRUE(files.deleteFile(OnU("song.mp3"))); // number unknown
+    EXPECT_FALSE(Exists(L"U:\\song.mp3"));
+}
+
+// The volume serial the drive list read binds the entry: its drive opens
+// and its files are acted on; the same letter with another serial is
+// another volume.
+TEST_F(OnDriveU, ADriveEntryIsBoundToItsVolumeSerial)
+{
+    MakeFile(L"U:\\song.mp3", 1);
+    platform::DriveEntry listed;
+    for (const platform::DriveEntry& drive : Win32DriveCatalog().entries())
+        if (drive.root == "U:\\")
+            listed = drive;
+    ASSERT_EQ(listed.root, "U:\\");
+    Win32FileSystem fileSystem;
+    EXPECT_TRUE(fileSystem.openDrive(listed));
+    Win32FileActions files;
+    EXPECT_TRUE(files.attributes({listed, "song.mp3"}));
+    if (listed.device != 0) { // Wine gives a drive on a Unix folder a serial too
+        platform::DriveEntry other = listed;
+        other.device = listed.device ^ 1;
+        EXPECT_FALSE(fileSystem.openDrive(other));
+        EXPECT_FALSE(files.deleteFile({other, "song.mp3"}));
+    }
+    EXPECT_TRUE(files.deleteFile({listed, "song.mp3"}));
+}
+
+// A name Windows cannot hold as text (an unpaired surrogate) beside a
+// sibling whose name really holds U+FFFD: each row reaches its own file.
+TEST_F(OnDriveU, NamesThatAreNotTextReachTheirOwnFile)
+{
+    const std::wstring lone = std::wstring(L"U:\\a") + wchar_t(0xD800) + L".mp3";
+    HANDLE created = ::CreateFileW(lone.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    if (created == INVALID_HANDLE_VALUE)
+        GTEST_SKIP() << "this file system holds no unpaired surrogate in a name";
+    ::CloseHandle(created);
+    MakeFile(L"U:\\a\uFFFD.mp3", 3);
+    Win32FileSystem fileSystem;
+    const auto ids = FileIds(*fileSystem.openDrive(Drive("u:")));
+    const std::string loneName = NativeName(lone.substr(3));
+    ASSERT_EQ(ids.size(), 2u);
+    ASSERT_TRUE(ids.count(loneName));
+    ASSERT_TRUE(ids.count("a\uFFFD.mp3"));
+    Win32FileActions files;
+    EXPECT_TRUE(files.deleteFile({Drive("u:"), loneName, ids.at(loneName)}));
+    EXPECT_FALSE(Exists(lone));
+    EXPECT_TRUE(Exists(L"U:\\a\uFFFD.mp3"));
 }
 
 // Beyond MAX_PATH, and in folders on the way: the "\\?\" form.
@@ -272,6 +404,46 @@ TEST(NumberLocale, DecimalSeparatorIsTheUsersOwn)
     wchar_t separator[8] = {};
     ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
     EXPECT_EQ(UserNumberLocale().decimalSeparator, separator[0] == L',' ? "," : ".");
+}
+
+// A drive that does not answer at once is shown by its letter alone, and
+// asked no second time while its first probe waits; the list is built all
+// the same, without waiting for it.
+TEST(DriveList, ADriveThatDoesNotAnswerShowsByItsLetterAlone)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        int asked = 0;
+    };
+    const auto gate = std::make_shared<Gate>();
+    Win32DriveCatalog drives([gate](const std::wstring& root) {
+        if (root != L"U:\\")
+            return VolumeProbe{L"label " + root.substr(0, 1), 7};
+        std::unique_lock lock(gate->mutex);
+        ++gate->asked;
+        gate->opened.wait(lock, [&] { return gate->open; });
+        return VolumeProbe{L"late", 9};
+    });
+    for (int round = 0; round < 2; ++round) {
+        for (const platform::DriveEntry& drive : drives.entries()) {
+            if (drive.root == "U:\\") {
+                EXPECT_EQ(drive.text, "u:");
+                EXPECT_EQ(drive.device, 0u);
+            } else {
+                EXPECT_EQ(drive.text, std::string(1, char(std::tolower(drive.root[0]))) + ": [label " +
+                                          drive.root[0] + "]");
+                EXPECT_EQ(drive.device, 7u);
+            }
+        }
+    }
+    {
+        const std::lock_guard lock(gate->mutex);
+        EXPECT_EQ(gate->asked, 1);
+        gate->open = true;
+        gate->opened.notify_all();
+    }
 }
 
 TEST_F(OnDriveU, DriveListShowsEveryDriveAndOpensOnTheCurrentOne)

@@ -238,6 +238,22 @@ TEST_F(MciHeard, PlaysAFileBeyondMaxPath)
     EXPECT_TRUE(hears(550));
 }
 
+// A WAV file whose name lies outside the ANSI code page: the wave device
+// opens names through that code page, so it is given the short name.
+TEST_F(MciHeard, PlaysAWaveFileWhoseNameIsNotInTheAnsiCodePage)
+{
+    const std::string tone = SoundFiles() + "wide.wav";
+    ASSERT_TRUE(WriteWavTone(tone, 10000, 550));
+    const std::string name = "\u65e5\u672c\u8a9e.wav";
+    ASSERT_TRUE(::MoveFileExW(ExtendedPath(tone).c_str(), ExtendedPath(SoundFiles() + name).c_str(),
+                              MOVEFILE_REPLACE_EXISTING));
+    MciPlayer player;
+    player.setFileName(SoundFile(name));
+    EXPECT_TRUE(hears(550));
+    player.release();
+    ::DeleteFileW(ExtendedPath(SoundFiles() + name).c_str());
+}
+
 // V:\link leads to V:\real: a file there plays by its real path only.
 TEST_F(MciHeard, AFolderLinkOnTheWayIsNeverFollowed)
 {

@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <condition_variable>
 #include <cwctype>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace tunelode::win32 {
 
@@ -23,31 +27,78 @@ std::vector<std::wstring> LogicalDriveRoots()
     return roots;
 }
 
-std::wstring VolumeLabel(const std::wstring& root)
+} // namespace
+
+VolumeProbe ProbeVolume(const std::wstring& root)
 {
+    // No "insert a disk" box for a drive without a medium, on this thread only.
+    ::SetThreadErrorMode(SEM_FAILCRITICALERRORS, nullptr);
     const UINT driveType = ::GetDriveTypeW(root.c_str());
     if (driveType == DRIVE_REMOVABLE || driveType == DRIVE_CDROM)
-        return {}; // asking an empty drive for its label can stall
+        return {}; // asking a floppy or disc drive would spin it up, or wait for a medium
     wchar_t label[MAX_PATH + 1] = {};
-    if (!::GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0))
+    DWORD serial = 0;
+    if (!::GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, &serial, nullptr, nullptr, nullptr, 0))
         return {};
-    return label;
+    return {label, serial};
 }
 
-} // namespace
+struct Win32DriveCatalog::Probes {
+    struct Answer {
+        bool running = false; // a probe of the drive has not returned yet
+        std::uint64_t round = 0;
+        VolumeProbe probe;
+    };
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::map<std::wstring, Answer> byRoot;
+    std::uint64_t round = 0; // one per entries(); an answer counts for the round that asked
+};
+
+Win32DriveCatalog::Win32DriveCatalog(Probe probe, std::chrono::milliseconds bound)
+    : probe_(std::move(probe)), bound_(bound), probes_(std::make_shared<Probes>())
+{
+}
+
+Win32DriveCatalog::~Win32DriveCatalog() = default;
 
 std::vector<platform::DriveEntry> Win32DriveCatalog::entries() const
 {
-    const UINT oldMode = ::SetErrorMode(SEM_FAILCRITICALERRORS);
-    std::vector<platform::DriveEntry> entries;
-    for (const std::wstring& root : LogicalDriveRoots()) {
-        std::wstring text{static_cast<wchar_t>(std::towlower(root[0])), L':'};
-        const std::wstring label = VolumeLabel(root);
-        if (!label.empty())
-            text += L" [" + label + L"]";
-        entries.push_back({Narrow(text), Narrow(root)});
+    const std::vector<std::wstring> roots = LogicalDriveRoots();
+    std::unique_lock lock(probes_->mutex);
+    const std::uint64_t round = ++probes_->round;
+    std::vector<const std::wstring*> asked;
+    for (const std::wstring& root : roots) {
+        Probes::Answer& answer = probes_->byRoot[root];
+        if (answer.running)
+            continue; // still waiting on the drive since an earlier round
+        answer.running = true;
+        asked.push_back(&root);
+        std::thread([probes = probes_, probe = probe_, root, round] {
+            VolumeProbe found = probe(root);
+            const std::lock_guard guard(probes->mutex);
+            probes->byRoot[root] = {false, round, std::move(found)};
+            probes->answered.notify_all();
+        }).detach();
     }
-    ::SetErrorMode(oldMode);
+    const auto allAnswered = [&] {
+        for (const std::wstring* root : asked) {
+            if (probes_->byRoot[*root].running)
+                return false;
+        }
+        return true;
+    };
+    probes_->answered.wait_for(lock, bound_, allAnswered);
+
+    std::vector<platform::DriveEntry> entries;
+    for (const std::wstring& root : roots) {
+        const Probes::Answer& answer = probes_->byRoot[root];
+        const bool known = !answer.running && answer.round == round;
+        std::wstring text{static_cast<wchar_t>(std::towlower(root[0])), L':'};
+        if (known && !answer.probe.label.empty())
+            text += L" [" + answer.probe.label + L"]";
+        entries.push_back({Narrow(text), Narrow(root), 0, known ? answer.probe.serial : 0u});
+    }
     return entries;
 }
 

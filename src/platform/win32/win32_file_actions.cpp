@@ -8,13 +8,14 @@ namespace tunelode::win32 {
 
 bool Win32FileActions::deleteFile(const platform::FileLocation& file)
 {
-    const HeldPath path(file.drive.root, file.below);
+    const HeldPath path(file);
     HANDLE handle = path.open(DELETE);
     if (!handle)
         return false;
     BY_HANDLE_FILE_INFORMATION info{};
     FILE_DISPOSITION_INFO disposition{TRUE};
-    // Marks the very file opened for deletion, not whatever bears its name later.
+    // Marks the very file opened (and found to be the one listed) for
+    // deletion, not whatever bears its name later.
     const bool deleted =
         ::GetFileInformationByHandle(handle, &info) &&
         !(info.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) &&
@@ -25,7 +26,7 @@ bool Win32FileActions::deleteFile(const platform::FileLocation& file)
 
 std::optional<std::uint32_t> Win32FileActions::attributes(const platform::FileLocation& file)
 {
-    const HeldPath path(file.drive.root, file.below);
+    const HeldPath path(file);
     HANDLE handle = path.open(0);
     if (!handle)
         return std::nullopt;

@@ -42,6 +42,16 @@ void Win32ListView::addColumns(const std::vector<platform::Column>& columns)
     }
 }
 
+void Win32ListView::rescaleColumns(int oldDpi, int newDpi)
+{
+    if (!handle_ || oldDpi <= 0)
+        return;
+    const HWND header = ListView_GetHeader(handle_);
+    const int columns = header ? Header_GetItemCount(header) : 0;
+    for (int i = 0; i < columns; ++i)
+        ListView_SetColumnWidth(handle_, i, ::MulDiv(ListView_GetColumnWidth(handle_, i), newDpi, oldDpi));
+}
+
 void Win32ListView::release()
 {
     if (model_)

@@ -22,6 +22,8 @@ public:
     Win32ListView& operator=(const Win32ListView&) = delete;
 
     HWND handle() const { return handle_; }
+    // The window moved to a screen of another DPI: columns keep their width in inches.
+    void rescaleColumns(int oldDpi, int newDpi);
 
     // platform::ListView
     void setModel(platform::ListViewModel& model) override;

@@ -1,7 +1,9 @@
 #include "platform/win32/win32_window.h"
 
 #include "platform/win32/app_icon_resource.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
+#include "platform/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -68,9 +70,26 @@ bool Win32Window::isDialog(HWND handle)
     return IsOurs(handle) && ::GetWindowLongPtrW(handle, kIsDialogSlot) != 0;
 }
 
+namespace {
+
+// Sizes a window so that its inner area is exactly that size, measured on
+// the window itself: its frame, at whatever DPI it is drawn, is what it is.
+void SetInnerSize(HWND handle, int width, int height)
+{
+    RECT outer{}, inner{};
+    ::GetWindowRect(handle, &outer);
+    ::GetClientRect(handle, &inner);
+    ::SetWindowPos(handle, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
+                   height + (outer.bottom - outer.top) - inner.bottom,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
 Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twips)
     : layout_(layout), kind_(layout.kind), twips_(twips)
 {
+    // First at the system's DPI, with the frame that DPI gives; then at the window's own.
     RECT outer{0, 0, twips.toPixelsX(layout.clientWidth), twips.toPixelsY(layout.clientHeight)};
     ::AdjustWindowRectEx(&outer, StyleOf(kind_), FALSE, ExStyleOf(kind_));
     const HWND owner = kind_ == platform::WindowKind::Main ? nullptr : DialogOwner();
@@ -82,7 +101,29 @@ Win32Window::Win32Window(const platform::WindowLayout& layout, const Twips& twip
         SetIcon(handle_, ::GetSystemMetrics(SM_CXICON), ICON_BIG);
         SetIcon(handle_, ::GetSystemMetrics(SM_CXSMICON), ICON_SMALL);
     }
-    controls_ = BuildControls(handle_, layout, twips);
+    const int dpi = WindowDpi(handle_); // of the screen it was made on
+    twips_ = Twips(dpi, dpi);
+    SetInnerSize(handle_, twips_.toPixelsX(layout.clientWidth), twips_.toPixelsY(layout.clientHeight));
+    controls_ = BuildControls(handle_, layout, twips_);
+}
+
+void Win32Window::dpiChanged(int dpi, const RECT* suggested)
+{
+    const int oldDpi = twips_.dpiY();
+    const int innerWidth = innerWidthTwips(), innerHeight = innerHeightTwips();
+    twips_ = Twips(dpi, dpi);
+    PlaceControls(controls_, layout_, twips_);
+    for (auto& [name, list] : controls_.listViews)
+        list->rescaleColumns(oldDpi, dpi);
+    if (!::IsZoomed(handle_)) { // a maximised window fills its new screen by itself
+        if (suggested)
+            ::SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                           suggested->right - suggested->left, suggested->bottom - suggested->top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        SetInnerSize(handle_, twips_.toPixelsX(innerWidth), twips_.toPixelsY(innerHeight));
+    }
+    if (auto run = resize_) // the window logic sizes its controls again, in twips at the new DPI
+        run();
 }
 
 Win32Window::~Win32Window() { close(); }
@@ -119,8 +160,9 @@ void Win32Window::show()
 {
     if (!handle_)
         return;
+    const bool maximized = !shown_ && platform::FirstShownMaximized(kind_);
     focusFirstOnActivation();
-    ::ShowWindow(handle_, SW_SHOW);
+    ::ShowWindow(handle_, maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
     ::SetForegroundWindow(handle_);
 }
 

@@ -19,6 +19,7 @@ bool IsOurs(HWND handle);
 // models) and destroys the window; the object stays valid and inert.
 class Win32Window : public platform::Window {
 public:
+    // `twips` is the system's DPI; the window then lays itself out at its own.
     Win32Window(const platform::WindowLayout& layout, const Twips& twips);
     ~Win32Window() override;
     Win32Window(const Win32Window&) = delete;
@@ -71,6 +72,10 @@ private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstOnActivation();
+    // The window is now drawn at `dpi`: its controls follow, and the window
+    // takes the outer rectangle Windows suggests (`suggested`), or keeps its
+    // inner size in twips when there is none.
+    void dpiChanged(int dpi, const RECT* suggested);
     void disableOtherWindows();
     void enableOtherWindows();
 
@@ -78,7 +83,7 @@ private:
 
     platform::WindowLayout layout_;
     platform::WindowKind kind_;
-    const Twips& twips_;
+    Twips twips_; // at the window's own DPI; its list view reads it too
     HWND handle_ = nullptr;
     WindowControls controls_;
     std::map<std::string, std::function<void()>> menuHandlers_;

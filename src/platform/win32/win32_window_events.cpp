@@ -101,6 +101,8 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         break;
     }
+    case kPlayerCannotPlay: TellWhyNotPlayed(); return 0;
+    case WM_DPICHANGED: dpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
     case DM_GETDEFID:
         return controls_.defaultButtonId ? MAKELRESULT(controls_.defaultButtonId, DC_HASDEFID) : 0;
     case WM_SIZE: Run(resize_); return 0;

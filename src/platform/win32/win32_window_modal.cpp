@@ -3,28 +3,9 @@
 #include "platform/win32/win32_window.h"
 
 #include "platform/win32/message_dispatch.h"
+#include "platform/win32/thread_windows.h"
 
 namespace tunelode::win32 {
-
-namespace {
-
-struct ModalDisabling {
-    HWND modal;
-    std::vector<HWND>* disabled;
-};
-
-// Disables a visible, enabled window other than the modal one, and notes it.
-BOOL CALLBACK DisableIfActive(HWND other, LPARAM data)
-{
-    const auto* disabling = reinterpret_cast<const ModalDisabling*>(data);
-    if (other != disabling->modal && ::IsWindowVisible(other) && ::IsWindowEnabled(other)) {
-        ::EnableWindow(other, FALSE);
-        disabling->disabled->push_back(other);
-    }
-    return TRUE;
-}
-
-} // namespace
 
 void Win32Window::showModal()
 {
@@ -46,20 +27,12 @@ void Win32Window::showModal()
         enableOtherWindows();
 }
 
-void Win32Window::disableOtherWindows()
-{
-    ModalDisabling disabling{handle_, &disabledByModal_};
-    ::EnumThreadWindows(::GetCurrentThreadId(), DisableIfActive, reinterpret_cast<LPARAM>(&disabling));
-}
+void Win32Window::disableOtherWindows() { disabledByModal_ = DisableThreadWindows(handle_); }
 
 void Win32Window::enableOtherWindows()
 {
     // Before this window goes, so that activation returns to one of them.
-    for (HWND other : disabledByModal_) {
-        if (::IsWindow(other))
-            ::EnableWindow(other, TRUE);
-    }
-    disabledByModal_.clear();
+    EnableWindows(disabledByModal_);
 }
 
 } // namespace tunelode::win32

@@ -40,6 +40,39 @@ DWORD LabelWrapStyle(const platform::ControlLayout& label, const Twips& twips)
     return twips.toPixelsY(label.height) < 2 * lineHeight ? SS_LEFTNOWORDWRAP : SS_LEFT;
 }
 
+// Where a control goes, in pixels at the window's DPI. A combo box's height
+// includes its drop-down list; a line is at least one pixel wide, two high.
+RECT PlacementOf(const platform::ControlLayout& c, const Twips& twips)
+{
+    int width = twips.toPixelsX(c.width), height = twips.toPixelsY(c.height);
+    using platform::ControlKind;
+    if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::DriveList)
+        height *= kComboDropDownRows + 1;
+    if (c.kind == ControlKind::Line)
+        width = std::max(width, 1), height = std::max(height, 2);
+    return {twips.toPixelsX(c.left), twips.toPixelsY(c.top), width, height}; // right, bottom: the size
+}
+
+// Gives every control its layout font at the window's DPI, then deletes the
+// fonts the controls had before.
+void ApplyFonts(WindowControls& controls, const platform::WindowLayout& layout, const Twips& twips,
+                BOOL redraw)
+{
+    std::vector<HFONT> old = std::move(controls.fonts);
+    controls.fonts = {CreateLayoutFont({}, twips)};
+    for (const platform::ControlLayout& c : layout.controls) {
+        const auto found = controls.byName.find(c.name);
+        if (found == controls.byName.end())
+            continue;
+        HFONT font = controls.fonts.front();
+        if (!UsesDefaultFont(c.font))
+            font = controls.fonts.emplace_back(CreateLayoutFont(c.font, twips));
+        ::SendMessageW(found->second, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+    }
+    for (HFONT font : old)
+        ::DeleteObject(font);
+}
+
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style, int id,
                  int x, int y, int width, int height)
 {
@@ -52,14 +85,13 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& te
 WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, const Twips& twips)
 {
     WindowControls controls;
-    controls.fonts.push_back(CreateLayoutFont({}, twips));
     std::vector<HWND> created; // in layout order
     int id = kFirstControlId;
     for (const platform::ControlLayout& c : layout.controls) {
         ++id;
         const DWORD visible = c.visible ? WS_VISIBLE : 0;
-        const int x = twips.toPixelsX(c.left), y = twips.toPixelsY(c.top);
-        const int width = twips.toPixelsX(c.width), height = twips.toPixelsY(c.height);
+        const RECT place = PlacementOf(c, twips);
+        const int x = place.left, y = place.top, width = place.right, height = place.bottom;
         const std::wstring text = Widen(c.text);
         HWND handle = nullptr;
         ChildControl* control = nullptr;
@@ -81,7 +113,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         case ControlKind::ComboBox:
             handle =
                 CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                            id, x, y, width, height * (kComboDropDownRows + 1));
+                            id, x, y, width, height);
             for (const std::string& item : c.items)
                 ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
             ::SetWindowTextW(handle, text.c_str());
@@ -89,15 +121,13 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
             break;
         case ControlKind::DriveList:
             handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWNLIST, id, x, y,
-                                 width, height * (kComboDropDownRows + 1));
+                                 width, height);
             control = (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get();
             break;
         case ControlKind::Line:
-            handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y,
-                                 std::max(width, 1), std::max(height, 2));
+            handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y, width, height);
             // Wine's etched static grows by its edge when created; the line spans what the layout says.
-            ::SetWindowPos(handle, nullptr, x, y, std::max(width, 1), std::max(height, 2),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(handle, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case ControlKind::ListView: {
             auto list = std::make_unique<Win32ListView>(parent, id, c, twips);
@@ -106,22 +136,20 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
             break;
         }
         case ControlKind::MediaPlayer: // invisible: no window of its own
-            control = (controls.mediaPlayers[c.name] = std::make_unique<MciPlayer>()).get();
+            control = (controls.mediaPlayers[c.name] = std::make_unique<MciPlayer>(parent)).get();
             break;
         }
         if (control)
             controls.all.push_back(control);
         if (!handle)
             continue;
-        HFONT font = controls.fonts.front();
-        if (!UsesDefaultFont(c.font))
-            font = controls.fonts.emplace_back(CreateLayoutFont(c.font, twips));
-        ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control)
             controls.byHandle[handle] = control;
         controls.byName[c.name] = handle;
         created.push_back(handle);
     }
+
+    ApplyFonts(controls, layout, twips, FALSE);
 
     // The dialog keyboard interface tabs in z-order: the tab order first, then the rest.
     std::vector<HWND> zOrder;
@@ -144,6 +172,23 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         previous = handle;
     }
     return controls;
+}
+
+void PlaceControls(WindowControls& controls, const platform::WindowLayout& layout, const Twips& twips)
+{
+    for (const platform::ControlLayout& c : layout.controls) {
+        const auto found = controls.byName.find(c.name);
+        if (found == controls.byName.end())
+            continue;
+        const RECT place = PlacementOf(c, twips);
+        ::SetWindowPos(found->second, nullptr, place.left, place.top, place.right, place.bottom,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.kind == platform::ControlKind::Label) {
+            const LONG style = ::GetWindowLongW(found->second, GWL_STYLE) & ~SS_TYPEMASK;
+            ::SetWindowLongW(found->second, GWL_STYLE, style | static_cast<LONG>(LabelWrapStyle(c, twips)));
+        }
+    }
+    ApplyFonts(controls, layout, twips, TRUE);
 }
 
 void WindowControls::releaseAll()

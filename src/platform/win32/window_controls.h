@@ -40,6 +40,10 @@ struct WindowControls {
 
 // Creates the layout's controls as children of `parent`, placed in pixels,
 // in tab order (tabIndex) for the dialog keyboard interface.
+// `twips` is kept by reference (the list view's columns and sizes follow it).
 WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, const Twips& twips);
+// Places and sizes the controls and sets their fonts again, for the window's
+// new DPI; the size the window logic gave a control since is its to give again.
+void PlaceControls(WindowControls& controls, const platform::WindowLayout& layout, const Twips& twips);
 
 } // namespace tunelode::win32

@@ -277,6 +277,8 @@ TEST_F(ProgramOnDriveT, DeleteAsksFirstAndRemovesTheFileOnlyOnYes)
     pilot_.then(AnswerMessageBox(IDYES, yes));
     ::SendMessageW(listView(), WM_KEYDOWN, VK_DELETE, 1);
     EXPECT_EQ(yes.text, L"Are you sure you want to delete 'ballad.mp3' ?");
+    // The file is deleted off the window's thread; its row goes once it has gone.
+    EXPECT_TRUE(WaitUntil([this] { return RowCount(listView()) == 3; }));
     EXPECT_FALSE(Exists(L"T:\\Music\\Rock\\ballad.mp3"));
     EXPECT_EQ(Column(listView(), 0), (std::vector<std::wstring>{L"anthem.mp3", L"Blue.MP3", L"top.mp3"}));
     EXPECT_EQ(TextOf(mainWindow()), SummaryTitle(4, L"7")); // the title keeps the scan's figures

@@ -50,5 +50,8 @@ int main(int argc, char** argv)
                                 posix::UserNumberLocale()};
     app::Main mainWindow(services);
     mainWindow.start();
-    return toolkit.exec();
+    toolkit.exec();
+    // The services above are never destroyed: a thread still blocked in a
+    // file system (a delete, a player's open) holds them until the process ends.
+    toolkit.program().end();
 }

@@ -1,7 +1,7 @@
 // Times sorting the main window's list by each column, as a header click
 // does, with the user's collation: until the new order is in the list, and
-// the part of it the user-interface thread spends asking for the sort and
-// putting the rows in order. Then a burst of ten clicks on Filename, 20 ms
+// the parts of it the user-interface thread spends asking for the sort and
+// putting the rows in the new order. Then a burst of ten clicks on Filename, 20 ms
 // apart, the user-interface thread handling what is posted between them:
 // how many orders it shows, when the last shows, and its longest step.
 //
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
 
     const char* names[] = {"Filename", "Path", "Size(Mb)"};
     for (int column = 0; column < 3; ++column) {
-        std::vector<double> times, applyTimes;
+        std::vector<double> times, askTimes, applyTimes;
         for (int round = 0; round < rounds; ++round) {
             list.setSortColumn(column);
             list.setSortDirection(round % 2);
@@ -61,10 +61,13 @@ int main(int argc, char** argv)
                 uiThread.waitUntilPosted();
                 apply = bench::Milliseconds([&] { uiThread.runPosted(); });
             }));
-            applyTimes.push_back(ask + apply);
+            askTimes.push_back(ask);
+            applyTimes.push_back(apply);
         }
-        std::printf("%zu rows by %-9s median %.1f ms, of which on the user-interface thread %.1f ms\n", rows,
-                    names[column], bench::Median(times), bench::Median(applyTimes));
+        std::printf("%zu rows by %-9s median %.1f ms, of which on the user-interface thread %.1f ms asking "
+                    "and %.1f ms showing\n",
+                    rows, names[column], bench::Median(times), bench::Median(askTimes),
+                    bench::Median(applyTimes));
     }
     std::printf("peak memory added by the sorts: %ld KiB\n", bench::StatusKiB("VmHWM:") - peakBefore);
 

@@ -57,10 +57,12 @@ bool KeyExists(HKEY root, const wchar_t* key)
     return true;
 }
 
-// The uninstaller's own copy removes the files a moment after it returns.
-void WaitUntilGone(const std::wstring& path)
+// The uninstaller's own copy removes the files, then the registry entries,
+// a moment after it returns: waits (thirty seconds at most) until the
+// folder and the uninstall entry are gone.
+void WaitUntilUninstalled(const std::wstring& folder, HKEY root)
 {
-    for (int i = 0; i < 300 && Exists(path); ++i)
+    for (int i = 0; i < 300 && (Exists(folder) || KeyExists(root, kUninstallKey)); ++i)
         ::Sleep(100);
 }
 
@@ -163,7 +165,7 @@ TEST(TunelodeInstaller, InstallsSilentlyRunsFromProgramFilesAndUninstallsWithout
     // The uninstaller copies itself to the temporary folder, starts the copy
     // and returns at once: the files go a moment later.
     ASSERT_EQ(RunToEnd(uninstaller + L" /S"), 0u);
-    WaitUntilGone(folder);
+    WaitUntilUninstalled(folder, HKEY_LOCAL_MACHINE);
     EXPECT_FALSE(Exists(program));
     EXPECT_FALSE(Exists(folder));
     EXPECT_FALSE(Exists(shortcut));
@@ -186,9 +188,27 @@ TEST(TunelodeInstaller, InstallsForTheCurrentUserAlone)
     EXPECT_EQ(uninstaller, L"\"" + folder + L"\\Uninstall.exe\" /CurrentUser");
 
     ASSERT_EQ(RunToEnd(uninstaller + L" /S"), 0u);
-    WaitUntilGone(folder);
+    WaitUntilUninstalled(folder, HKEY_CURRENT_USER);
     EXPECT_FALSE(Exists(folder));
     EXPECT_FALSE(Exists(KnownFolder(CSIDL_PROGRAMS) + L"\\Tunelode"));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kUninstallKey));
+}
+
+// Into a folder given on the command line whose name lies outside every ANSI
+// code page (the installer is a Unicode one).
+TEST(TunelodeInstaller, InstallsIntoAFolderNamedInAnyScript)
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
+    const std::wstring folder = KnownFolder(CSIDL_LOCAL_APPDATA) + L"\\\u266b \u65e5\u672c\u8a9e \u0416";
+    ASSERT_EQ(RunToEnd(L"\"" + WinePath(TUNELODE_INSTALLER_UNIX_PATH) + L"\" /S /CurrentUser /D=" + folder),
+              0u);
+    EXPECT_TRUE(Exists(folder + L"\\tunelode.exe"));
+    EXPECT_EQ(UninstallValue(L"InstallLocation", HKEY_CURRENT_USER), folder);
+    EXPECT_EQ(UninstallValue(L"DisplayIcon", HKEY_CURRENT_USER), folder + L"\\tunelode.exe");
+
+    ASSERT_EQ(RunToEnd(UninstallValue(L"UninstallString", HKEY_CURRENT_USER) + L" /S"), 0u);
+    WaitUntilUninstalled(folder, HKEY_CURRENT_USER);
+    EXPECT_FALSE(Exists(folder));
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kUninstallKey));
 }
 

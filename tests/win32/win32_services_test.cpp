@@ -196,6 +196,7 @@ TEST(LinkedFolders, AreListedAsOtherAndNeverOpened)
     const auto entries = ReadAll(*root);
     const std::map<std::string, std::pair<EntryKind, std::uint64_t>> expected{
         {"real", {EntryKind::Subfolder, 0}},
+        {"odd", {EntryKind::Subfolder, 0}},
         {"link", {EntryKind::Other, 0}},
         {"loop", {EntryKind::Other, 0}}};
     EXPECT_EQ(entries, expected);
@@ -299,6 +300,26 @@ TEST_F(OnDriveU, NamesThatAreNotTextReachTheirOwnFile)
     EXPECT_TRUE(files.deleteFile({Drive("u:"), loneName, ids.at(loneName)}));
     EXPECT_FALSE(Exists(lone));
     EXPECT_TRUE(Exists(L"U:\\a\uFFFD.mp3"));
+}
+
+// V:\odd holds two Unix names that are not UTF-8, which Wine may show under
+// one Windows name: the name then reaches one of the two files, and a row
+// acts on it only when it is that row's own file (its number).
+TEST(NamesWindowsCannotTellApart, ReachOnlyTheFileOfTheirOwnNumber)
+{
+    Win32FileSystem fileSystem;
+    auto odd = fileSystem.openDrive(Drive("v:"))->openSubfolder("odd");
+    ASSERT_TRUE(odd);
+    std::vector<std::pair<std::string, std::uint64_t>> rows;
+    platform::FolderEntry entry;
+    while (odd->nextEntry(entry))
+        rows.emplace_back(std::string(entry.name), entry.fileId);
+    ASSERT_EQ(rows.size(), 2u);
+    Win32FileActions files;
+    int reached = 0;
+    for (const auto& [name, id] : rows)
+        reached += files.attributes({Drive("v:"), "odd\\" + name, id}).has_value();
+    EXPECT_EQ(reached, rows[0].first == rows[1].first ? 1 : 2) << rows[0].first << " " << rows[1].first;
 }
 
 // Beyond MAX_PATH, and in folders on the way: the "\\?\" form.

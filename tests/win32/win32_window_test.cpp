@@ -85,5 +85,25 @@ TEST(WindowDpi, LayoutFollowsTheDpiOfTheScreenTheWindowMovesTo)
     }
 }
 
+// Windows suggests where the window goes on its new screen: it goes there,
+// with its inner area exactly the layout's at the new DPI.
+TEST(WindowDpi, TheWindowTakesThePlaceWindowsSuggests)
+{
+    Win32Services win32;
+    const platform::WindowLayout& layout = actions::PlayFileLayout();
+    const auto player = Build(win32, layout);
+    RECT suggested{200, 150, 200 + Pixels(layout.clientWidth, 144) + 20,
+                   150 + Pixels(layout.clientHeight, 144) + 40};
+    ::SendMessageW(player->handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+    RECT outer{}, inner{};
+    ::GetWindowRect(player->handle(), &outer);
+    ::GetClientRect(player->handle(), &inner);
+    EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(200L, 150L));
+    EXPECT_EQ(std::make_pair(inner.right, inner.bottom),
+              std::make_pair(static_cast<LONG>(Pixels(layout.clientWidth, 144)),
+                             static_cast<LONG>(Pixels(layout.clientHeight, 144))));
+}
+
 } // namespace
 } // namespace tunelode::win32

@@ -23,7 +23,8 @@ chmod 700 "$work/runtime"
 truncate -s 100000 "$work/tree/Music/a.mp3" "$work/tree/b.mp3"
 mount --bind "$work/tree" "$drive"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY PULSE_SERVER
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export PULSE_SERVER=unix:$work/no-sound-server
 settings=$XDG_CONFIG_HOME/Tunelode/Tunelode.conf
 
 failed=0
@@ -107,6 +108,21 @@ for keys in shift+F10 Menu; do
   fi
 done
 
+# Play with no sound device at all (no sound server here): the player opens
+# and an error box says so, once; a second Play opens no box (About, chosen
+# next, opens: a box would have taken the keys).
+menu_item() { # $1: keys that choose the item in the open menu
+  xdotool windowactivate --sync "$main" key shift+F10
+  sleep 0.5
+  xdotool key $1
+}
+menu_item "Down Down Return"
+[ -n "$(window '^Play Mp3 file\[')" ] || fail "Play opened no player window"
+if [ -n "$(window '^Error!$')" ]; then xdotool key Return; else fail "no box saying there is no sound device"; fi
+menu_item "Down Down Return"
+menu_item "Up Up Return"
+if [ -n "$(window '^About Tunelode\.\.\.$')" ]; then xdotool key Return; else fail "a second Play said it again"; fi
+
 # 3. The window belongs to its menu entry: its class is the entry's StartupWMClass.
 class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -131,7 +147,8 @@ if (( ${frame_x#-} - want_x > 1 || want_x - frame_x > 1 || frame_y - want_y > 1 
   fail "restored frame at $frame_x,$frame_y (${width}x$height inner), centred is $want_x,$want_y"
 fi
 
-# 5. A quiet terminal: no sound server here, and nothing written on stderr.
+# 5. A quiet terminal: no sound server and no device, a file played, and
+# nothing written on stderr.
 xdotool key Escape
 kill -s TERM "$app"; ended
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"

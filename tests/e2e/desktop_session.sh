@@ -97,7 +97,7 @@ start_program menu
 scan menu
 xdotool key Down # selects the first row
 for keys in shift+F10 Menu; do
-  xdotool key "$keys"
+  xdotool windowactivate --sync "$main" key "$keys"
   sleep 0.5
   xdotool key Up Up Return
   about=$(window '^About Tunelode\.\.\.$')
@@ -105,6 +105,7 @@ for keys in shift+F10 Menu; do
     fail "$keys opened no menu leading to the About box"
   else
     xdotool key Return # OK
+    timeout 20 bash -c "while xwininfo -id $about >/dev/null 2>&1; do sleep 0.1; done"
   fi
 done
 

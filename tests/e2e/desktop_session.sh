@@ -47,7 +47,7 @@ start_display() {
   if [ "$1" = wm ]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
       sleep 0.1
     done
@@ -66,10 +66,11 @@ stored() { sed -n 's/^NewPattern=//p' "$settings"; }
 start_program() {
   (cd "$drive" && exec "$program" 2>"$work/stderr") &
   app=$!
-  [ -n "$(window '^Scan harddrive for MP3 files$')" ] || fail "$1: no scan dialog"
+  dialog=$(window '^Scan harddrive for MP3 files$')
+  [ -n "$dialog" ] || fail "$1: no scan dialog"
 }
-scan() {
-  xdotool key Return
+scan() { # Scan! by the Enter key, once the dialog has the keyboard
+  xdotool windowfocus --sync "$dialog" key Return # focus: there may be no window manager
   main=$(window '^Tunelode v1.0.*2 files found')
   [ -n "$main" ] || fail "$1: no main window with the two files"
 }

@@ -63,7 +63,8 @@ TEST(Accessibility, ControlsAreNamedByTheirLabelsAndTheListByWhatItHolds)
         EXPECT_EQ(Child<QLabel>(dialog, c.label)->buddy(), control) << c.control;
     }
     // The value stays the value: the pattern typed, not the name.
-    EXPECT_EQ(Accessible(Child<QWidget>(dialog, "Pattern"))->text(QAccessible::Value), QStringLiteral("*.wav"));
+    EXPECT_EQ(Accessible(Child<QWidget>(dialog, "Pattern"))->text(QAccessible::Value),
+              QStringLiteral("*.wav"));
 
     qt::QtWindow main(app::MainLayout(), standin::NoFiles());
     QAccessibleInterface* list = Accessible(Child<QWidget>(main, "ListView1"));

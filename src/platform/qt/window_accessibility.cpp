@@ -1,7 +1,7 @@
 #include "platform/qt/window_accessibility.h"
 
-#include <QAccessible>
 #include "platform/qt/combo_box_widget.h"
+#include <QAccessible>
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -23,7 +23,8 @@ chmod 700 "$work/runtime"
 truncate -s 100000 "$work/tree/Music/a.mp3" "$work/tree/b.mp3"
 mount --bind "$work/tree" "$drive"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY PULSE_SERVER
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export PULSE_SERVER=unix:$work/no-sound-server
 settings=$XDG_CONFIG_HOME/Tunelode/Tunelode.conf
 
 failed=0
@@ -46,7 +47,7 @@ start_display() {
   if [ "$1" = wm ]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
       sleep 0.1
     done
@@ -65,10 +66,11 @@ stored() { sed -n 's/^NewPattern=//p' "$settings"; }
 start_program() {
   (cd "$drive" && exec "$program" 2>"$work/stderr") &
   app=$!
-  [ -n "$(window '^Scan harddrive for MP3 files$')" ] || fail "$1: no scan dialog"
+  dialog=$(window '^Scan harddrive for MP3 files$')
+  [ -n "$dialog" ] || fail "$1: no scan dialog"
 }
-scan() {
-  xdotool key Return
+scan() { # Scan! by the Enter key, once the dialog has the keyboard
+  xdotool windowfocus --sync "$dialog" key Return # focus: there may be no window manager
   main=$(window '^Tunelode v1.0.*2 files found')
   [ -n "$main" ] || fail "$1: no main window with the two files"
 }
@@ -96,7 +98,7 @@ start_program menu
 scan menu
 xdotool key Down # selects the first row
 for keys in shift+F10 Menu; do
-  xdotool key "$keys"
+  xdotool windowactivate --sync "$main" key "$keys"
   sleep 0.5
   xdotool key Up Up Return
   about=$(window '^About Tunelode\.\.\.$')
@@ -104,8 +106,24 @@ for keys in shift+F10 Menu; do
     fail "$keys opened no menu leading to the About box"
   else
     xdotool key Return # OK
+    timeout 20 bash -c "while xwininfo -id $about >/dev/null 2>&1; do sleep 0.1; done"
   fi
 done
+
+# Play with no sound device at all (no sound server here): the player opens
+# and an error box says so, once; a second Play opens no box (About, chosen
+# next, opens: a box would have taken the keys).
+menu_item() { # $1: keys that choose the item in the open menu
+  xdotool windowactivate --sync "$main" key shift+F10
+  sleep 0.5
+  xdotool key $1
+}
+menu_item "Down Down Return"
+[ -n "$(window '^Play Mp3 file\[')" ] || fail "Play opened no player window"
+if [ -n "$(window '^Error!$')" ]; then xdotool key Return; else fail "no box saying there is no sound device"; fi
+menu_item "Down Down Return"
+menu_item "Up Up Return"
+if [ -n "$(window '^About Tunelode\.\.\.$')" ]; then xdotool key Return; else fail "a second Play said it again"; fi
 
 # 3. The window belongs to its menu entry: its class is the entry's StartupWMClass.
 class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
@@ -131,7 +149,8 @@ if (( ${frame_x#-} - want_x > 1 || want_x - frame_x > 1 || frame_y - want_y > 1 
   fail "restored frame at $frame_x,$frame_y (${width}x$height inner), centred is $want_x,$want_y"
 fi
 
-# 5. A quiet terminal: no sound server here, and nothing written on stderr.
+# 5. A quiet terminal: no sound server and no device, a file played, and
+# nothing written on stderr.
 xdotool key Escape
 kill -s TERM "$app"; ended
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package from this build and checks it: its files, its
 # control fields, the packaged program's --version run from the unpacked tree,
-# the desktop entry and AppStream metadata validators, and lintian.
+# the desktop entry and AppStream metadata validators, the hardening flags,
+# one maintainer address everywhere, and lintian.
 set -euo pipefail
 cpack=$1 build=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$build"
 "$cpack" -G DEB >/dev/null
 deb=packages/tunelode_1.0_amd64.deb
@@ -40,7 +42,29 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/usr/bin/tu
   fail "packaged program's --version failed"
 [ "$version" = "tunelode 1.0" ] || fail "packaged program's --version: $version"
 
+# Debian's hardening flags are in the packaged program.
+program=$tree/usr/bin/tunelode
+if command -v hardening-check >/dev/null; then
+  hardening-check --quiet "$program" || fail "hardening-check"
+else
+  readelf -dW "$program" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "not linked with bind now"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "not linked with relro"
+  readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail' || fail "no stack protector"
+  readelf --dyn-syms -W "$program" | grep -q '_chk@' || fail "no fortified functions"
+fi
+
+# The metadata's homepage and contact are the package's, and its address the About box's.
+metainfo=$tree/usr/share/metainfo/$id.metainfo.xml
+[[ $(field Homepage) == https://* ]] || fail "Homepage: $(field Homepage)"
+grep -q "<url type=\"homepage\">$(field Homepage)</url>" "$metainfo" || fail "metainfo homepage differs from the package's"
+grep -q '<project_license>' "$metainfo" || fail "metainfo has no project license"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no screenshot"
+address=$(field Maintainer | sed -n 's/.*<\(.*\)>.*/\1/p')
+grep -q "\"$address\"" "$source/src/actions/about_layout.cpp" || fail "the About box does not give $address"
+grep -q "$address" "$source/README.md" || fail "the README does not give $address"
+
 desktop-file-validate "$tree/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$tree/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports an error"
+! lintian -I "$deb" 2>/dev/null | grep 'hardening-no-' || fail "lintian finds hardening missing"
 exit $failed

@@ -8,7 +8,8 @@ QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files, cons
     // The window class (X11) and application id (Wayland) that tie the
     // windows to the desktop entry, whatever name the program was started by.
     QGuiApplication::setApplicationName(QStringLiteral("Tunelode"));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
+    if (desktopId)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     // Windows come and go (the scan dialog closes before the main window
     // shows): only Program::end() ends the program.
     application_.setQuitOnLastWindowClosed(false);

@@ -21,12 +21,12 @@ namespace tunelode::qt {
 // the settings are a file of the user's (UserSettingsFolder()), and the
 // player opens files with `files`. `desktopId` names the program's desktop
 // entry (without ".desktop"): its windows belong to that entry in docks and
-// task bars.
+// task bars (a benchmark needs none).
 // Construct it only when DisplayAvailable() says so; a display that still
 // cannot be used ends the process with the same one line (DisplayStartGuard).
 class QtPlatform {
 public:
-    QtPlatform(int& argc, char** argv, platform::FileOpener& files, const char* desktopId);
+    QtPlatform(int& argc, char** argv, platform::FileOpener& files, const char* desktopId = nullptr);
 
     platform::WindowFactory& windows() { return windows_; }
     platform::MessageBoxes& messages() { return messages_; }

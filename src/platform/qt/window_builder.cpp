@@ -1,3 +1,4 @@
+#include "platform/qt/combo_box_widget.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/line_widget.h"
 #include "platform/qt/list_table_view.h"
@@ -45,7 +46,7 @@ double LayoutPointsOf(const ControlLayout& control) { return platform::ResolvedF
 
 QComboBox* MakeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ComboBoxWidget(parent);
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert); // the list stays as laid out
     if (editable)

@@ -48,12 +48,13 @@ bool WindowManagerMaximises()
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return true;
-    const auto check = Values(connection, screen->root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                              XCB_ATOM_WINDOW);
+    const auto check =
+        Values(connection, screen->root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.empty())
         return false;
     const xcb_atom_t maximised = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    for (const uint32_t atom : Values(connection, screen->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
+    for (const uint32_t atom :
+         Values(connection, screen->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
         if (atom == maximised)
             return true;
     return false;

@@ -1,0 +1,1 @@
+#include "platform/qt/combo_box_widget.h"

@@ -83,6 +83,8 @@ Options ParseOptions(int argc, char** argv)
         } else if (arg == "--root" && i + 1 < argc) {
             options.root = argv[++i];
             options.existing = true;
+        } else if (arg == "--ext" && i + 1 < argc) {
+            options.extension = argv[++i];
         } else if (arg == "--slow-ms" && i + 1 < argc) {
             options.slowMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--cold") {
@@ -136,16 +138,20 @@ void DropCaches()
     }
 }
 
-std::size_t RunFind(const std::string& root, bool countLines)
+std::size_t RunFind(const std::string& root, bool countLines, const std::string& extension)
 {
-    return Spawn({"find", root, "-xdev", "-type", "f", "-iname", "*.mp3", "-printf", "%s\n"}, countLines);
+    return Spawn({"find", root, "-xdev", "-type", "f", "-iname", "*." + extension, "-printf", "%s\n"},
+                 countLines);
 }
 
 bool FdInstalled() { return std::system("command -v fdfind >/dev/null 2>&1") == 0; }
 
-void RunFd(const std::string& root)
+void RunFd(const std::string& root, const std::string& extension, bool oneFileSystem)
 {
-    Spawn({"fdfind", "-u", "-j8", "-t", "f", "-e", "mp3", "-S", "+0b", "", root}, false);
+    std::vector<std::string> args{"fdfind", "-u", "-j8", "-t", "f", "-e", extension, "-S", "+0b", "", root};
+    if (oneFileSystem)
+        args.insert(args.begin() + 1, "--one-file-system");
+    Spawn(args, false);
 }
 
 SlowMount::SlowMount(const std::string& tree, int slowMs, const char* argv0)

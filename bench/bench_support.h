@@ -22,7 +22,7 @@ namespace tunelode::bench {
 // run (needs root: without it the benchmark says so and stops); --slow-ms:
 // the tree seen through a FUSE file system that answers every request after
 // N ms (see SlowMount); --root: any existing folder (the system drive: /),
-// walked as it is, never made.
+// walked as it is, never made; --ext: look for another extension than mp3.
 // ROOT is made when missing and kept; by default a folder in the temporary
 // folder named after the shape.
 struct Options {
@@ -31,6 +31,7 @@ struct Options {
     bool cold = false;
     bool existing = false;         // --root: a folder of the machine, not a generated tree
     int slowMs = -1;               // --slow-ms
+    std::string extension = "mp3"; // --ext: the files looked for, "*.EXT"
     int rounds = 0;                // 0: the benchmark's own default
     std::vector<std::string> rest; // arguments of the benchmark's own
 };
@@ -67,13 +68,15 @@ void DropCaches();
 //   find ROOT -xdev -type f -iname '*.mp3' -printf '%s\n'
 // With `countLines` its output is read back and its lines counted, else it
 // goes to /dev/null.
-std::size_t RunFind(const std::string& root, bool countLines);
+std::size_t RunFind(const std::string& root, bool countLines, const std::string& extension = "mp3");
 
 // A reference figure only, when fd-find is installed:
-//   fdfind -u -j8 -t f -e mp3 -S +0b . ROOT
-// (output to /dev/null). False when it is not installed.
+//   fdfind -u -j8 -t f -e mp3 -S +0b '' ROOT
+// (output to /dev/null), with --one-file-system on a folder of the machine,
+// as find's -xdev and the program stay on one drive. False when it is not
+// installed.
 bool FdInstalled();
-void RunFd(const std::string& root);
+void RunFd(const std::string& root, const std::string& extension = "mp3", bool oneFileSystem = false);
 
 template <class F> double Milliseconds(F&& run)
 {

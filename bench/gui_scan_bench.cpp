@@ -299,7 +299,7 @@ int main(int argc, char** argv)
             bench::DropCaches();
     };
     const bool withFd = bench::FdInstalled();
-    bench::RunFind(root, false); // warm the page cache
+    bench::RunFind(root, false, options.extension); // warm the page cache
     bench::PrintLoad();
     std::vector<double> findTimes, fdTimes, scanTimes, sortedTimes, unsortedTimes;
     std::size_t rows = 0, allRows = 0;
@@ -307,17 +307,18 @@ int main(int argc, char** argv)
     const bool onlyFirstScans = options.cold || options.slowMs >= 0 || options.existing;
     for (int round = 0; round < rounds; ++round) {
         prepare();
-        findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false); }));
+        findTimes.push_back(bench::Milliseconds([&] { bench::RunFind(root, false, options.extension); }));
         if (withFd) {
             prepare();
-            fdTimes.push_back(bench::Milliseconds([&] { bench::RunFd(root); }));
+            fdTimes.push_back(
+                bench::Milliseconds([&] { bench::RunFd(root, options.extension, options.existing); }));
         }
         {
             Program program(toolkit, root);
             PauseWatch watch(program.main.list(), SIZE_MAX);
             prepare();
             QTimer::singleShot(0, [&] { watch.start(); });
-            scanTimes.push_back(program.firstScan(QStringLiteral("*.mp3")));
+            scanTimes.push_back(program.firstScan(QString::fromStdString("*." + options.extension)));
             watch.timer.stop();
             longestPause.widen(watch.duringWalk);
             rows = program.main.list().rowCount();

@@ -59,14 +59,14 @@ struct EngineRun {
     unsigned mostReaders = 0;
 };
 
-EngineRun RunEngine(const std::string& root, unsigned threads)
+EngineRun RunEngine(const std::string& root, unsigned threads, const std::string& pattern)
 {
     NullSink sink;
     GapPump pump;
     const scan::ReaderCount readers = threads ? scan::ReaderCount{threads, threads} : scan::ReaderCount{};
     scan::ScanEngine engine(std::make_shared<posix::PosixFileSystem>(), sink, pump, {},
                             scan::SizeTextStyle::ShortestForm, readers);
-    engine.RunScan(posix::DriveOnFolder('c', root).value(), [] { return std::string("*.mp3"); });
+    engine.RunScan(posix::DriveOnFolder('c', root).value(), [&] { return pattern; });
     pump.pump();
     return {sink.rows, pump.longest, engine.mostReaders()};
 }
@@ -101,6 +101,7 @@ int main(int argc, char** argv)
         root = slow->root;
         std::printf("slow drive: every request answered after %d ms\n", options.slowMs);
     }
+    const std::string pattern = "*." + options.extension;
     const int rounds = options.rounds ? options.rounds : (options.cold ? 3 : 9);
     const std::vector<unsigned> threadCounts = ThreadCounts(options);
     const bool withFd = bench::FdInstalled();
@@ -110,9 +111,9 @@ int main(int argc, char** argv)
     };
 
     // The first runs also warm the page cache for all.
-    const std::size_t found = bench::RunFind(root, true);
+    const std::size_t found = bench::RunFind(root, true, options.extension);
     for (unsigned threads : threadCounts) {
-        const std::size_t listed = RunEngine(root, threads).rows;
+        const std::size_t listed = RunEngine(root, threads, pattern).rows;
         if (found != listed && !options.existing) {
             std::printf("find lists %zu files, the engine with %u threads %zu: the tree has names the "
                         "engine treats differently\n",
@@ -133,20 +134,20 @@ int main(int argc, char** argv)
         // Alternate who goes first, so neither always runs on a cache the other just warmed.
         const auto runFind = [&] {
             prepare();
-            findTimes.push_back(Milliseconds([&] { bench::RunFind(root, false); }));
+            findTimes.push_back(Milliseconds([&] { bench::RunFind(root, false, options.extension); }));
         };
         if (round % 2 == 0)
             runFind();
         for (std::size_t t = 0; t < threadCounts.size(); ++t) {
             prepare();
             EngineRun run;
-            engineTimes[t].push_back(Milliseconds([&] { run = RunEngine(root, threadCounts[t]); }));
+            engineTimes[t].push_back(Milliseconds([&] { run = RunEngine(root, threadCounts[t], pattern); }));
             longest[t].longestPauseMs = std::max(longest[t].longestPauseMs, run.longestPauseMs);
             longest[t].mostReaders = std::max(longest[t].mostReaders, run.mostReaders);
         }
         if (withFd) {
             prepare();
-            fdTimes.push_back(Milliseconds([&] { bench::RunFd(root); }));
+            fdTimes.push_back(Milliseconds([&] { bench::RunFd(root, options.extension, options.existing); }));
         }
         if (round % 2 == 1)
             runFind();

@@ -37,6 +37,10 @@ constexpr std::size_t kPaceLeastWork = 64;
 // growth that did not pay, the count holds for a while before trying again.
 constexpr double kWorthwhileGain = 1.15;
 constexpr std::chrono::milliseconds kSettledFor{1000};
+// Lengths of one part read by this many threads at most, each taking at
+// least this many.
+constexpr std::size_t kLengthThreads = 8;
+constexpr std::size_t kLeastLengthsPerThread = 64;
 
 } // namespace
 
@@ -85,6 +89,7 @@ struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
     void work();
     Position pick(bool& bounded);
     Reading read(Node& node, Matcher& matcher, const std::string& pattern);
+    std::size_t readLengths(platform::OpenFolder& open, FolderListing& part, std::vector<std::size_t>& which);
     void hand(Node& node, std::unique_ptr<FolderListing> part);
     void finish(Position at, Reading reading);
     std::shared_ptr<platform::OpenFolder> keep(std::unique_ptr<platform::OpenFolder> open);
@@ -348,6 +353,7 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
     std::size_t done = 1;
 
     Reading reading;
+    std::vector<std::size_t> lengthsToRead; // files of the part under way
     auto part = std::make_unique<FolderListing>();
     part->patternText = pattern;
     if (open) {
@@ -374,15 +380,12 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
             }
             if (wanted.matches(entry.name)) {
                 file.lengthAsked = true;
-                if (!file.hasLength) {
-                    ++done;
-                    const std::optional<std::uint64_t> length = open->fileLength(entry.name);
-                    file.hasLength = length.has_value();
-                    file.length = length.value_or(0);
-                }
+                if (!file.hasLength)
+                    lengthsToRead.push_back(part->files.size());
             }
             part->files.push_back(file);
             if (part->files.size() >= kPartFiles && !root) {
+                done += readLengths(*open, *part, lengthsToRead);
                 workDone += done;
                 done = 0;
                 auto following = std::make_unique<FolderListing>();
@@ -397,6 +400,7 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
                 part = std::move(following);
             }
         }
+        done += readLengths(*open, *part, lengthsToRead);
         if (root && open->readFailed()) { // a drive whose root cannot be read is not walked
             part->opened = false;
             part->files = {};
@@ -408,6 +412,38 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
         reading.kept = keep(std::move(open));
     reading.lastPart = std::move(part);
     return reading;
+}
+
+// Reads the lengths of the part's files at `which` (then clears it): a few
+// threads share them when there are many, as in a large folder, where one
+// reading them one by one would wait on the disk for each in turn. Returns
+// the number read.
+std::size_t ReadAhead::Shared::readLengths(platform::OpenFolder& open, FolderListing& part,
+                                           std::vector<std::size_t>& which)
+{
+    const auto readSlice = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to && !stopping.load(std::memory_order_relaxed); ++i) {
+            FolderListing::File& file = part.files[which[i]];
+            const std::optional<std::uint64_t> length = open.fileLength(part.name(file));
+            file.hasLength = length.has_value();
+            file.length = length.value_or(0);
+        }
+    };
+    const std::size_t count = which.size();
+    const std::size_t slices = std::min<std::size_t>(kLengthThreads, count / kLeastLengthsPerThread);
+    std::vector<std::thread> helpers;
+    for (std::size_t slice = 1; slice < slices; ++slice) {
+        try {
+            helpers.emplace_back(readSlice, count * slice / slices, count * (slice + 1) / slices);
+        } catch (const std::system_error&) {
+            readSlice(count * slice / slices, count * (slice + 1) / slices);
+        }
+    }
+    readSlice(0, slices > 1 ? count / slices : count);
+    for (std::thread& helper : helpers)
+        helper.join(); // a reader's own helpers: never on the walk's thread
+    which.clear();
+    return count;
 }
 
 // Under the lock.

@@ -24,7 +24,8 @@ namespace tunelode::scan {
 // walked (in the file system's order). Each listed file becomes one row:
 // key "k" and the sink's free key number, text the file name, then sub-item 2
 // the size text, then sub-item 1 the folder. The pump runs once after each
-// complete row and once after each folder's subtree, at no other time.
+// complete row and once after each folder's subtree, and otherwise only while
+// the walk waits for a folder (below), never between a row and its sub-items.
 //
 // Folders are read by reader threads (see ReadAhead), never on the thread
 // that walks: that thread never waits on the file system. While the folder

@@ -2,6 +2,8 @@
 
 #include "text/utf8_text.h"
 
+#include <utility>
+
 namespace tunelode::scan {
 
 ScanEngine::ScanEngine(std::shared_ptr<platform::FileSystemService> fileSystem, platform::RowSink& rows,
@@ -21,7 +23,6 @@ bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<
         ~RunEnd()
         {
             engine.running_ = false;
-            engine.waiting_ = false;
             engine.patternQuery_ = nullptr;
         }
     } runEnd{*this};
@@ -43,7 +44,12 @@ void ScanEngine::requestStop() { stopRequested_ = true; }
 
 bool ScanEngine::running() const { return running_; }
 
-bool ScanEngine::waitingForFolder() const { return waiting_; }
+namespace {
+// Set by the pumps of a walk waiting for a folder, for as long as they run.
+thread_local bool pumpingWhileWaiting = false;
+} // namespace
+
+bool ScanEngine::waitingForFolder() { return pumpingWhileWaiting; }
 
 unsigned ScanEngine::mostReaders() const { return mostReaders_; }
 
@@ -171,9 +177,13 @@ bool ScanEngine::pumpAndContinue()
 
 bool ScanEngine::pumpWhileWaiting()
 {
-    waiting_ = true;
+    // Restored however the pump ends: a handler it runs may throw, or start a
+    // walk of its own that waits too.
+    struct Waiting {
+        bool before = std::exchange(pumpingWhileWaiting, true);
+        ~Waiting() { pumpingWhileWaiting = before; }
+    } waiting;
     pump_.pump();
-    waiting_ = false;
     return !stopRequested_;
 }
 

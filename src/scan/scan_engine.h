@@ -63,9 +63,9 @@ public:
     // The run under way returns at its next pump; the rows added stay.
     void requestStop();
     bool running() const;
-    // True during the pumps the walk makes while it waits for a folder (not
-    // those after a row or a folder's subtree).
-    bool waitingForFolder() const;
+    // True during the pumps a walk on the calling thread makes while it
+    // waits for a folder (not those after a row or a folder's subtree).
+    static bool waitingForFolder();
     // The most reader threads the last run had at once.
     unsigned mostReaders() const;
 
@@ -86,7 +86,6 @@ private:
     ReaderCount readers_;
     float runningTotal_ = 0.0f;
     bool running_ = false;
-    bool waiting_ = false;
     unsigned mostReaders_ = 0;
     bool stopRequested_ = false;
     const std::function<std::string()>* patternQuery_ = nullptr;

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "platform/event_pump.h"
+#include "scan/scan_engine.h"
 
 #include <functional>
 
 namespace tunelode::fakes {
 
 // An event pump that runs what the user does "during" a scan: the hook runs
-// at the chosen pump call, as if the event had arrived then.
+// at the chosen pump call, as if the event had arrived then. The pumps of a
+// walk waiting for a folder (how many come depends on timing) are not
+// counted and run nothing.
 class ScriptedPump : public platform::EventPump {
 public:
     void pump() override
     {
+        if (scan::ScanEngine::waitingForFolder())
+            return;
         ++calls_;
         if (hook_ && calls_ == hookAt_) {
             auto hook = std::move(hook_);

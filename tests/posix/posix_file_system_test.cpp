@@ -35,7 +35,7 @@ protected:
     {
         scan::ScanEngine engine(std::make_shared<PosixFileSystem>(), sink, pump, {},
                                 scan::SizeTextStyle::FixedTwoDecimals);
-        pump.separateWaits([&] { return engine.waitingForFolder(); });
+        pump.separateWaits([] { return scan::ScanEngine::waitingForFolder(); });
         EXPECT_TRUE(engine.RunScan(DriveOnFolder('c', root.path()).value(), [&] { return pattern; }));
         Strings rows;
         for (const auto& row : sink.rows()) {

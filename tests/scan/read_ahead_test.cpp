@@ -64,7 +64,7 @@ Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders =
     std::string pattern = "*.mp3";
     ScanEngine engine{sharedFs,          sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm,
                       {threads, threads}};
-    pump.separateWaits([&] { return engine.waitingForFolder(); });
+    pump.separateWaits([] { return scan::ScanEngine::waitingForFolder(); });
     if (walk.atPump)
         pump.onPump([&] { walk.atPump(pump.count(), pattern, engine); });
     EXPECT_TRUE(engine.RunScan(MemoryFileSystem::driveEntry("c:"), [&] {
@@ -172,7 +172,7 @@ TEST(ReadAheadWalk, WorkersReadFoldersAndStayWithinTheBoundAhead)
     fakes::RecordingRowSink sink;
     fakes::RecordingPump pump;
     ScanEngine engine{sharedFs, sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm, {4, 4}};
-    pump.separateWaits([&] { return engine.waitingForFolder(); });
+    pump.separateWaits([] { return scan::ScanEngine::waitingForFolder(); });
     int openedAtFirstPump = -1;
     pump.onPump([&] {
         if (openedAtFirstPump >= 0)

@@ -24,7 +24,7 @@ class ScanEngineTest : public ::testing::Test {
 protected:
     ScanEngineTest()
     {
-        pump.separateWaits([this] { return engine.waitingForFolder() || listEngine.waitingForFolder(); });
+        pump.separateWaits([] { return scan::ScanEngine::waitingForFolder(); });
     }
 
     bool run(const std::string& drive = "c:")

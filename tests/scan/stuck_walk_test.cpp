@@ -44,7 +44,7 @@ struct StuckWalk {
         : engine{sharedFs,          sink, pump, platform::NumberLocale{}, SizeTextStyle::ShortestForm,
                  {readers, readers}}
     {
-        pump.separateWaits([this] { return engine.waitingForFolder(); }, [this] { whileWaiting(); });
+        pump.separateWaits([] { return scan::ScanEngine::waitingForFolder(); }, [this] { whileWaiting(); });
     }
     ~StuckWalk()
     {

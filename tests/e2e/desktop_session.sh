@@ -56,8 +56,16 @@ start_display() {
 }
 stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; pids=(); }
 
-# Waits (at most 60 s) for a visible window whose title matches; prints its id.
-window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# Waits (at most 60 s) for a visible window whose title matches; prints its
+# id. A search fails now and then when a window goes while it runs: again.
+window() {
+  local deadline=$((SECONDS + 60)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+}
 
 store() { mkdir -p "$(dirname "$settings")"; printf '[Settings]\nNewPattern=%s\n' "$1" >"$settings"; }
 stored() { sed -n 's/^NewPattern=//p' "$settings"; }

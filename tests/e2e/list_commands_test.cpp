@@ -1,5 +1,7 @@
 #include "tests/e2e/desktop_harness.h"
 
+#include <QCursor>
+
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,6 +163,46 @@ TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing)
     QTimer::singleShot(0, qApp, check);
     QTRY_COMPARE(checks, 2);
     EXPECT_EQ(opened, nullptr);
+}
+
+// Shift+F10 and the Menu key open the menu for the selected row, at that row
+// (scrolled into view); with no row selected, where a right press below the
+// rows opens it, at the pointer. A menu that does not fit below its place is
+// moved up over it, as every menu is.
+TEST_F(ListCommands, MenuKeysOpenTheMenuAtTheSelectedRow)
+{
+    for (int file = 0; file < 200; ++file)
+        h.addFile("t" + std::to_string(1000 + file) + ".mp3", 1000);
+    startWithScan();
+    QAbstractItemView* list = h.listView();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> row;
+    } cases[] = {
+        {Qt::Key_F10, Qt::ShiftModifier, 150}, {Qt::Key_Menu, {}, 3}, {Qt::Key_Menu, {}, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row ? std::to_string(*c.row) : "no row");
+        h.main->list().select(c.row ? std::optional<std::size_t>(*c.row) : std::nullopt);
+        QRect opened;
+        WhenShown(ActivePopup, [&](QWidget* popup) {
+            opened = popup->frameGeometry();
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        QTest::keyClick(list, c.key, c.modifiers);
+        QPoint wanted = QCursor::pos();
+        if (c.row) {
+            const QRect cell = list->visualRect(list->model()->index(*c.row, 0));
+            EXPECT_TRUE(list->viewport()->rect().contains(cell)); // scrolled into view
+            wanted = list->viewport()->mapToGlobal(QPoint(cell.left(), cell.bottom()));
+        }
+        EXPECT_LE(std::abs(opened.left() - wanted.x()), 1) << opened.left() << " for " << wanted.x();
+        EXPECT_TRUE(opened.top() <= wanted.y() && wanted.y() <= opened.bottom() + 1)
+            << opened.top() << ".." << opened.bottom() << " for " << wanted.y();
+        if (c.row && *c.row < 10) { // room below: it opens just there
+            EXPECT_LE(std::abs(opened.top() - wanted.y()), 1);
+        }
+    }
 }
 
 TEST_F(ListCommands, AboutBoxIgnoresEscapeAndClosesOnOk)

@@ -47,10 +47,11 @@ program=$tree/usr/bin/tunelode
 if command -v hardening-check >/dev/null; then
   hardening-check --quiet "$program" || fail "hardening-check"
 else
-  readelf -dW "$program" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "not linked with bind now"
-  readelf -lW "$program" | grep -q GNU_RELRO || fail "not linked with relro"
-  readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail' || fail "no stack protector"
-  readelf --dyn-syms -W "$program" | grep -q '_chk@' || fail "no fortified functions"
+  dynamic=$(readelf -dW "$program") segments=$(readelf -lW "$program") symbols=$(readelf --dyn-syms -W "$program")
+  grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "not linked with bind now"
+  grep -q GNU_RELRO <<<"$segments" || fail "not linked with relro"
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+  grep -q '_chk@' <<<"$symbols" || fail "no fortified functions"
 fi
 
 # The metadata's homepage and contact are the package's, and its address the About box's.

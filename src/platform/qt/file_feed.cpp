@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tunelode::qt {
@@ -37,7 +38,8 @@ ssize_t ReadSome(int file, char* into, std::size_t size)
 
 } // namespace
 
-std::unique_ptr<FileFeed> FileFeed::Start(platform::FileOpener& files, const platform::FileLocation& file)
+std::unique_ptr<FileFeed> FileFeed::start(platform::FileOpener& files, const platform::FileLocation& file,
+                                          OpenedHandler opened)
 {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -46,19 +48,22 @@ std::unique_ptr<FileFeed> FileFeed::Start(platform::FileOpener& files, const pla
     ::shutdown(readEnd, SHUT_WR);
     auto shared = std::make_shared<Shared>();
     try {
-        std::thread([&files, file, writeEnd, shared] {
-            const int opened = files.openForReading(file);
-            if (opened >= 0) {
+        std::thread([&files, file, writeEnd, shared, opened = std::move(opened)] {
+            const int descriptor = files.openForReading(file);
+            struct stat status {};
+            if (descriptor >= 0 && shared->wanted.load() && ::fstat(descriptor, &status) == 0) {
+                opened(static_cast<long long>(status.st_size));
                 char buffer[64 * 1024];
                 for (;;) {
                     if (!shared->wanted.load())
                         break;
-                    const ssize_t got = ReadSome(opened, buffer, sizeof buffer);
+                    const ssize_t got = ReadSome(descriptor, buffer, sizeof buffer);
                     if (got <= 0 || !SendAll(writeEnd, buffer, got))
                         break;
                 }
-                ::close(opened);
             }
+            if (descriptor >= 0)
+                ::close(descriptor);
             ::close(writeEnd); // the reader sees the end of the file
         }).detach();
     } catch (const std::system_error&) {

@@ -3,6 +3,7 @@
 #include "platform/file_opener.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tunelode::qt {
@@ -16,8 +17,12 @@ namespace tunelode::qt {
 // answers late is closed unused.
 class FileFeed {
 public:
-    // Null when no socket or thread could be made.
-    static std::unique_ptr<FileFeed> Start(platform::FileOpener& files, const platform::FileLocation& file);
+    // Null when no socket or thread could be made. `opened` runs on the
+    // feed's thread once the file is open, with its length in bytes; not
+    // when it cannot be opened.
+    using OpenedHandler = std::function<void(long long length)>;
+    static std::unique_ptr<FileFeed> start(platform::FileOpener& files, const platform::FileLocation& file,
+                                           OpenedHandler opened);
     ~FileFeed();
     FileFeed(const FileFeed&) = delete;
     FileFeed& operator=(const FileFeed&) = delete;

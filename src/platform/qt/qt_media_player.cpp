@@ -1,7 +1,9 @@
 #include "platform/qt/qt_media_player.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
+#include <QMetaObject>
 #include <QString>
 #include <QUrl>
 
@@ -32,18 +34,36 @@ void QtMediaPlayer::setFileName(const platform::FileLocation& file)
 void QtMediaPlayer::start()
 {
     player_.reset();
-    feed_ = FileFeed::Start(files_, file_); // the last feed closes: its copy stops
+    // The last feed closes: its copy stops, and its open, if it answers
+    // late, is let go. This start is told when its file is open.
+    auto startOpened = std::make_shared<int>(0);
+    startOpened_ = startOpened;
+    feed_ =
+        FileFeed::start(files_, file_, [this, wanted = std::weak_ptr<int>(startOpened)](long long length) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, wanted, length] {
+                    if (const auto still = wanted.lock(); still && still == startOpened_)
+                        playOpened(length);
+                },
+                Qt::QueuedConnection);
+        });
     player_ = std::make_unique<QMediaPlayer>(this);
     player_->setAudioOutput(&output_);
     // Queued: the handler may destroy the player that sent the signal.
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::restartIfEndedUnplayed,
             Qt::QueuedConnection);
-    // The media framework takes a descriptor by URL (fd://N) and reads it in
-    // its own threads; a socket never blocks its state changes. The trailing
-    // dot keeps QUrl from reading the number as an IPv4 address (fd://0.0.0.N);
-    // the framework reads the number and stops at the dot.
-    if (feed_)
-        player_->setSource(QUrl(QStringLiteral("fd://%1.").arg(feed_->readEnd())));
+}
+
+// The media framework takes a descriptor by URL (fd://N) and reads it in its
+// own threads; a socket never blocks its state changes. The length lets it
+// tell the duration. The dot after the number keeps QUrl from reading it as
+// an IPv4 address (fd://0.0.0.N); the framework stops reading it at the dot.
+void QtMediaPlayer::playOpened(long long length)
+{
+    if (!feed_ || !player_)
+        return;
+    player_->setSource(QUrl(QStringLiteral("fd://%1.?size=%2").arg(feed_->readEnd()).arg(length)));
     player_->play();
 }
 

@@ -17,7 +17,8 @@ namespace tunelode::qt {
 //   it is the file already held.
 // - fileName gives back the location last written, whether or not it played.
 // - The file is opened by the FileOpener and read, both on a thread of the
-//   feed's own (FileFeed); the media framework reads the feed, never the file:
+//   feed's own (FileFeed); playback starts on this thread once the feed says
+//   the file is open. The media framework reads the feed, never the file:
 //   only a regular file reached through real folders plays, and neither the
 //   user-interface thread nor a thread that the player joins ever waits on
 //   the file system. Anything else (missing, a folder, a FIFO, a device, a
@@ -38,6 +39,7 @@ public:
 
 private:
     void start();
+    void playOpened(long long length);
     void restartIfEndedUnplayed();
 
     platform::FileOpener& files_;
@@ -46,6 +48,7 @@ private:
     // Declared before the player so that the player is destroyed first and
     // never reads a closed socket.
     std::unique_ptr<FileFeed> feed_;
+    std::shared_ptr<int> startOpened_; // the start whose open is awaited; queued answers for others drop
     QAudioOutput output_;
     std::unique_ptr<QMediaPlayer> player_;
 };

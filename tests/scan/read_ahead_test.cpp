@@ -7,6 +7,7 @@
 #include "tests/fakes/memory_file_system.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
+#include "tests/fakes/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,6 @@ struct Walk {
     std::function<void(int pumpNumber, std::string& pattern, ScanEngine& engine)> atPump;
 };
 
-// Waits until `done` holds, for at most a generous limit.
-void WaitUntil(const std::function<bool()>& done)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders = 64)
 {
     const auto sharedFs = std::make_shared<MemoryFileSystem>();
@@ -73,7 +66,7 @@ Outcome RunWalk(const Walk& walk, unsigned threads, std::size_t maxKeptFolders =
     }));
     outcome.total = engine.RunningTotal();
     // Folders left behind by a stopped walk close on threads of their own.
-    WaitUntil([&] { return fs.openFolderCount() == 0; });
+    fakes::WaitUntil([&] { return fs.openFolderCount() == 0; });
     outcome.openAfter = fs.openFolderCount();
     return outcome;
 }

@@ -6,6 +6,7 @@
 #include "tests/fakes/queued_ui_thread.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
+#include "tests/fakes/wait_until.h"
 #include "text/folder_text.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,8 @@ TEST_F(ScanEngineTest, WalksPreOrderAndPumpsAfterEachRowAndEachFolder)
                    }));
     EXPECT_EQ(engine.RunningTotal(), 4.51f);
     EXPECT_FALSE(engine.running());
-    EXPECT_EQ(fs.openFolderCount(), 0);
+    // A stopped walk closes what it held open on a thread of its own.
+    EXPECT_TRUE(fakes::WaitUntil([this] { return fs.openFolderCount() == 0; }));
 }
 
 TEST_F(ScanEngineTest, RowsOfAFolderShareOneFolderObject)
@@ -229,7 +231,8 @@ TEST_F(ScanEngineTest, StopEndsTheWalkAtTheNextPumpAndKeepsTheRows)
     EXPECT_EQ(sink.texts(), (Strings{"a.mp3", "b.mp3", "c.mp3"}));
     EXPECT_EQ(pump.count(), 3);
     EXPECT_EQ(engine.RunningTotal(), 3.0f);
-    EXPECT_EQ(fs.openFolderCount(), 0);
+    // A stopped walk closes what it held open on a thread of its own.
+    EXPECT_TRUE(fakes::WaitUntil([this] { return fs.openFolderCount() == 0; }));
 
     pump.onPump(nullptr);
     ASSERT_TRUE(run()); // a stop does not outlive its run

@@ -8,6 +8,7 @@
 #include "tests/fakes/memory_file_system.h"
 #include "tests/fakes/recording_pump.h"
 #include "tests/fakes/recording_row_sink.h"
+#include "tests/fakes/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,6 @@ using Strings = std::vector<std::string>;
 using namespace std::chrono_literals;
 
 // Waits until `done` holds, for at most a generous limit; true when it did.
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto limit = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 // A walk of drive c: on a file system the test holds, with `readers` reader
 // threads; pumps while the walk waits are counted apart from the others.
 struct StuckWalk {
@@ -51,7 +41,7 @@ struct StuckWalk {
         // Readers still held finish once let go; the file system lives on
         // with them in any case.
         fs.release();
-        EXPECT_TRUE(WaitUntil([this] { return fs.callsUnderWay() == 0; }));
+        EXPECT_TRUE(fakes::WaitUntil([this] { return fs.callsUnderWay() == 0; }));
     }
     StuckWalk(const StuckWalk&) = delete;
     StuckWalk& operator=(const StuckWalk&) = delete;
@@ -117,7 +107,7 @@ TEST(StuckWalk, AStopWhileAReaderIsStuckFurtherOnReturnsAtOnce)
     // The walk stands at A's first row until a reader is stuck in C.
     walk.pump.onPump([&] {
         if (walk.sink.rowCount() == 2) {
-            EXPECT_TRUE(WaitUntil([&] { return walk.fs.heldCount() == 1; }));
+            EXPECT_TRUE(fakes::WaitUntil([&] { return walk.fs.heldCount() == 1; }));
             walk.engine.requestStop();
         }
     });
@@ -142,11 +132,11 @@ TEST(StuckWalk, ARescanWorksWhileAReaderOfAStoppedWalkIsStillStuck)
 
     // Once the stuck folder answers, its late reader touches nothing.
     walk.fs.release();
-    ASSERT_TRUE(WaitUntil([&] { return walk.fs.callsUnderWay() == 0; }));
+    ASSERT_TRUE(fakes::WaitUntil([&] { return walk.fs.callsUnderWay() == 0; }));
     EXPECT_EQ(walk.sink.rowCount(), 5u);
     ASSERT_TRUE(walk.run());
     EXPECT_EQ(walk.sink.rowCount(), 5u + 6u);
-    EXPECT_TRUE(WaitUntil([&] { return walk.fs.openFolderCount() == 0; }));
+    EXPECT_TRUE(fakes::WaitUntil([&] { return walk.fs.openFolderCount() == 0; }));
 }
 
 TEST(StuckWalk, ASlowFolderIsWaitedForAndListedInItsPlace)

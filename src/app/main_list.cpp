@@ -1,5 +1,5 @@
-// The main window's list events: header clicks sort, a right press or the
-// menu keys open the context menu, the Delete key deletes.
+// The main window's list events: header clicks sort, a right press opens the
+// context menu, the Delete key deletes.
 #include "app/main_window.h"
 
 namespace tunelode::app {
@@ -22,16 +22,6 @@ void Main::ListView1_KeyDown(int keyCode)
 {
     if (keyCode == platform::KeyCode::Delete)
         mnuDelete_Click();
-}
-
-// The menu for the selected row, opened at that row; with no row selected the
-// keys do what a right press below the rows does.
-void Main::listMenuKey()
-{
-    if (const auto selected = list_.selectedPosition())
-        window_->showContextMenuAtRow("ListView1", *selected);
-    else
-        ListView1_MouseDown(platform::MouseButton::Right);
 }
 
 } // namespace tunelode::app

@@ -23,7 +23,6 @@ Main::Main(platform::Services& services)
         ListView1_MouseDown(button);
     });
     listView.onKeyDown([this](int keyCode) { ListView1_KeyDown(keyCode); });
-    listView.onMenuKey([this] { listMenuKey(); });
 
     window_->onResize([this] { Form_Resize(); });
     window_->onCloseRequest([this] { Form_QueryUnload(); });

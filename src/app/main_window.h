@@ -32,8 +32,6 @@ public:
     void ListView1_ColumnClick(int columnIndex);
     void ListView1_MouseDown(int button);
     void ListView1_KeyDown(int keyCode);
-    // The context menu asked for from the keyboard.
-    void listMenuKey();
 
     void mnuDelete_Click();
     void mnuPlay_Click();

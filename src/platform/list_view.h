@@ -65,10 +65,6 @@ public:
     virtual void onMouseDown(MouseDownHandler handler) = 0;
     // Windows virtual-key codes; modifiers are not passed.
     virtual void onKeyDown(std::function<void(int keyCode)> handler) = 0;
-    // The user asks for the context menu from the keyboard (the platform's
-    // keys: Shift+F10 and the Menu key), after the key's onKeyDown. A
-    // realisation whose list has no such keys never calls it.
-    virtual void onMenuKey(std::function<void()> handler) { static_cast<void>(handler); }
 };
 
 } // namespace tunelode::platform

@@ -48,15 +48,6 @@ public:
     // Shows the layout's context menu at the mouse pointer; the chosen item's
     // handler runs after the menu has closed, before this returns.
     virtual void showContextMenu() = 0;
-    // The same menu opened from the keyboard for the row at `position` of the
-    // list control `list`: the row is scrolled into view and the menu opens
-    // at it. A realisation without that placement opens it as showContextMenu().
-    virtual void showContextMenuAtRow(const std::string& list, std::size_t position)
-    {
-        static_cast<void>(list);
-        static_cast<void>(position);
-        showContextMenu();
-    }
     virtual void onMenuItem(const std::string& item, std::function<void()> handler) = 0;
 
     virtual Label& label(const std::string& name) = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X server (Xvfb), with openbox as window manager
 # and without one, driven by real key presses (xdotool): the session ending by
-# signal, the context menu from the keyboard, the restored main window's
+# signal, Play with no sound device, the restored main window's
 # place, the window class against the desktop entry, a quiet terminal, and
 # the main window maximised with no window manager. The drive is a folder
 # bind-mounted in a private mount namespace, so it is a drive of its own and
@@ -99,30 +99,14 @@ for case in TERM:dialog HUP:main; do
   [ "$(stored)" = 0 ] || fail "SIG$signal in the $where: stored $(stored)"
 done
 
-# 2. The context menu from the keyboard, for the selected row: Shift+F10 and
-# the Menu key open it at the row; Up Up Return chooses "About Tunelode...".
-store 0
-start_program menu
-scan menu
-xdotool key Down # selects the first row
-for keys in shift+F10 Menu; do
-  xdotool windowactivate --sync "$main" key "$keys"
-  sleep 0.5
-  xdotool key Up Up Return
-  about=$(window '^About Tunelode\.\.\.$')
-  if [ -z "$about" ]; then
-    fail "$keys opened no menu leading to the About box"
-  else
-    xdotool key Return # OK
-    timeout 20 bash -c "while xwininfo -id $about >/dev/null 2>&1; do sleep 0.1; done"
-  fi
-done
-
-# Play with no sound device at all (no sound server here): the player opens
+# 2. Play with no sound device at all (no sound server here): the player opens
 # and an error box says so, once; a second Play opens no box (About, chosen
 # next, opens: a box would have taken the keys).
-menu_item() { # $1: keys that choose the item in the open menu
-  xdotool windowactivate --sync "$main" key shift+F10
+store 0
+start_program play
+scan play
+menu_item() { # $1: keys that choose the item in the menu a right press on the first row opens
+  xdotool windowactivate --sync "$main" mousemove --window "$main" 40 24 click 3
   sleep 0.5
   xdotool key $1
 }

@@ -1,13 +1,13 @@
 #include "tests/e2e/desktop_harness.h"
 
-#include <QCursor>
-
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tunelode::e2e {
 namespace {
@@ -36,6 +36,29 @@ protected:
             QTest::keyClick(menu, Qt::Key_Return);
         });
     }
+    // The menu `action` opened, if any. A menu would hold the action in a loop
+    // of its own: a check queued before it runs there, and one queued after
+    // it finds a menu opened later. Each closes what it finds, so that a
+    // fault fails the test instead of holding it.
+    static QWidget* menuOpenedBy(const std::function<void()>& action)
+    {
+        int checks = 0;
+        QWidget* opened = nullptr;
+        const auto check = [&] {
+            ++checks;
+            if (QWidget* popup = ActivePopup()) {
+                opened = popup;
+                popup->close();
+            }
+        };
+        QTimer::singleShot(0, qApp, check);
+        action();
+        QTimer::singleShot(0, qApp, check);
+        if (!QTest::qWaitFor([&] { return checks == 2; }))
+            ADD_FAILURE() << "the checks did not run";
+        return opened;
+    }
+
     DesktopHarness h;
 };
 
@@ -145,63 +168,25 @@ TEST_F(ListCommands, RightPressOnAnEmptyListOpensNothing)
     WhenShown(ModalTitled(QStringLiteral("Scan harddrive for MP3 files")),
               [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
     h.main->start();
-    // A menu would hold the press in a loop of its own: a check queued before
-    // the press runs there, and one queued after it finds a menu opened
-    // later. Each closes what it finds, so that a fault fails the test
-    // instead of holding it.
-    int checks = 0;
-    QWidget* opened = nullptr;
-    const auto check = [&] {
-        ++checks;
-        if (QWidget* popup = ActivePopup()) {
-            opened = popup;
-            popup->close();
-        }
-    };
-    QTimer::singleShot(0, qApp, check);
-    QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QTimer::singleShot(0, qApp, check);
-    QTRY_COMPARE(checks, 2);
-    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(menuOpenedBy(
+                  [&] { QTest::mousePress(h.listView()->viewport(), Qt::RightButton, {}, QPoint(20, 20)); }),
+              nullptr);
 }
 
-// Shift+F10 and the Menu key open the menu for the selected row, at that row
-// (scrolled into view); with no row selected, where a right press below the
-// rows opens it, at the pointer. A menu that does not fit below its place is
-// moved up over it, as every menu is.
-TEST_F(ListCommands, MenuKeysOpenTheMenuAtTheSelectedRow)
+// The menu opens for a right press only: no key opens it, Shift+F10 and the
+// Menu key included.
+TEST_F(ListCommands, NoKeyOpensTheMenu)
 {
-    for (int file = 0; file < 200; ++file)
-        h.addFile("t" + std::to_string(1000 + file) + ".mp3", 1000);
+    h.addFile("a.mp3", 1000);
     startWithScan();
-    QAbstractItemView* list = h.listView();
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        std::optional<int> row;
-    } cases[] = {
-        {Qt::Key_F10, Qt::ShiftModifier, 150}, {Qt::Key_Menu, {}, 3}, {Qt::Key_Menu, {}, std::nullopt}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row ? std::to_string(*c.row) : "no row");
-        h.main->list().select(c.row ? std::optional<std::size_t>(*c.row) : std::nullopt);
-        QRect opened;
-        WhenShown(ActivePopup, [&](QWidget* popup) {
-            opened = popup->frameGeometry();
-            QTest::keyClick(popup, Qt::Key_Escape);
-        });
-        QTest::keyClick(list, c.key, c.modifiers);
-        QPoint wanted = QCursor::pos();
-        if (c.row) {
-            const QRect cell = list->visualRect(list->model()->index(*c.row, 0));
-            EXPECT_TRUE(list->viewport()->rect().contains(cell)); // scrolled into view
-            wanted = list->viewport()->mapToGlobal(QPoint(cell.left(), cell.bottom()));
-        }
-        EXPECT_LE(std::abs(opened.left() - wanted.x()), 1) << opened.left() << " for " << wanted.x();
-        EXPECT_TRUE(opened.top() <= wanted.y() && wanted.y() <= opened.bottom() + 1)
-            << opened.top() << ".." << opened.bottom() << " for " << wanted.y();
-        if (c.row && *c.row < 10) { // room below: it opens just there
-            EXPECT_LE(std::abs(opened.top() - wanted.y()), 1);
-        }
+    h.main->list().select(0);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(menuOpenedBy([&, key = key, modifiers = modifiers] {
+                      QTest::keyClick(h.listView(), key, modifiers);
+                  }),
+                  nullptr);
     }
 }
 

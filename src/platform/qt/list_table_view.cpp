@@ -109,18 +109,6 @@ void ListTableView::setMouseDownHandler(platform::ListView::MouseDownHandler han
     onMouseDown_ = std::move(handler);
 }
 void ListTableView::setKeyDownHandler(std::function<void(int)> handler) { onKeyDown_ = std::move(handler); }
-void ListTableView::setMenuKeyHandler(std::function<void()> handler) { onMenuKey_ = std::move(handler); }
-
-QPoint ListTableView::menuPlaceOfRow(std::size_t position)
-{
-    rows_->flushPending();
-    const QModelIndex index = model()->index(static_cast<int>(position), 0);
-    if (!index.isValid())
-        return viewport()->mapToGlobal(QPoint(0, 0));
-    scrollTo(index);
-    const QRect cell = visualRect(index);
-    return viewport()->mapToGlobal(QPoint(std::max(cell.left(), 0), cell.bottom()));
-}
 
 void ListTableView::mousePressEvent(QMouseEvent* event)
 {
@@ -141,13 +129,6 @@ void ListTableView::keyPressEvent(QKeyEvent* event)
     rows_->flushPending();
     if (const auto code = WindowsKeyCode(event->key()))
         CallCopy(onKeyDown_, *code);
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey) {
-        event->accept();
-        CallCopy(onMenuKey_);
-        return;
-    }
     QTableView::keyPressEvent(event);
 }
 

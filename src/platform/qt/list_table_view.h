@@ -34,10 +34,6 @@ public:
     void setColumnClickHandler(std::function<void(int column)> handler);
     void setMouseDownHandler(platform::ListView::MouseDownHandler handler);
     void setKeyDownHandler(std::function<void(int keyCode)> handler);
-    void setMenuKeyHandler(std::function<void()> handler);
-    // Where a menu for the row opens, in global coordinates: the row is
-    // scrolled into view, and the point is its first cell's lower left corner.
-    QPoint menuPlaceOfRow(std::size_t position);
 
     void keyboardSearch(const QString& typed) override;
 
@@ -66,7 +62,6 @@ private:
     std::function<void(int)> onColumnClick_;
     platform::ListView::MouseDownHandler onMouseDown_;
     std::function<void(int)> onKeyDown_;
-    std::function<void()> onMenuKey_;
 };
 
 } // namespace tunelode::qt

@@ -40,10 +40,4 @@ void QtListView::onKeyDown(std::function<void(int)> handler)
         view_->setKeyDownHandler(std::move(handler));
 }
 
-void QtListView::onMenuKey(std::function<void()> handler)
-{
-    if (view_)
-        view_->setMenuKeyHandler(std::move(handler));
-}
-
 } // namespace tunelode::qt

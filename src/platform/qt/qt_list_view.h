@@ -18,10 +18,6 @@ public:
     void onColumnClick(std::function<void(int column)> handler) override;
     void onMouseDown(MouseDownHandler handler) override;
     void onKeyDown(std::function<void(int keyCode)> handler) override;
-    void onMenuKey(std::function<void()> handler) override;
-
-    // The list's widget while it exists.
-    ListTableView* view() const { return view_; }
 
     // Stops following the application's model; the list shows no rows.
     void detachModel();

@@ -177,22 +177,12 @@ void QtWindow::onSessionEnd(std::function<void()> handler)
     sessionEnd_ = std::make_unique<SessionEndFilter>(std::move(handler));
 }
 
-void QtWindow::showContextMenu() { runContextMenu(QCursor::pos()); }
-
-void QtWindow::showContextMenuAtRow(const std::string& list, std::size_t position)
-{
-    const auto found = controls_.listViews.find(list);
-    ListTableView* view = found != controls_.listViews.end() ? found->second->view() : nullptr;
-    if (view)
-        runContextMenu(view->menuPlaceOfRow(position));
-}
-
-void QtWindow::runContextMenu(QPoint place)
+void QtWindow::showContextMenu()
 {
     if (!widget_ || menuItems_.empty())
         return;
     const std::weak_ptr<int> alive = lifetime_;
-    const auto chosen = RunContextMenu(menuItems_, place);
+    const auto chosen = RunContextMenu(menuItems_, QCursor::pos());
     if (!chosen || alive.expired())
         return;
     const auto handler = menuHandlers_.find(*chosen);

@@ -45,7 +45,6 @@ public:
     void onSessionEnd(std::function<void()> handler) override;
 
     void showContextMenu() override;
-    void showContextMenuAtRow(const std::string& list, std::size_t position) override;
     void onMenuItem(const std::string& item, std::function<void()> handler) override;
 
     platform::Label& label(const std::string& name) override;
@@ -60,7 +59,6 @@ public:
 
 private:
     void releaseControls();
-    void runContextMenu(QPoint place);
 
     platform::WindowKind kind_;
     Twips twips_;

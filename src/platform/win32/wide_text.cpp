@@ -1,5 +1,7 @@
 #include "platform/win32/wide_text.h"
 
+#include "text/utf8_text.h"
+
 #include <cstdint>
 
 namespace tunelode::win32 {
@@ -18,25 +20,6 @@ char32_t NextUnit(std::wstring_view utf16, std::size_t& pos)
     if (IsHighSurrogate(first) && pos < utf16.size() && IsLowSurrogate(utf16[pos]))
         return 0x10000 + ((first - 0xD800) << 10) + (utf16[pos++] - 0xDC00);
     return first;
-}
-
-void AppendUtf8Form(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The code point (or lone surrogate) UTF-8 or WTF-8 encodes at `pos`; moves
@@ -107,7 +90,7 @@ std::string Narrow(std::wstring_view utf16)
     narrow.reserve(utf16.size());
     for (std::size_t pos = 0; pos < utf16.size();) {
         const char32_t c = NextUnit(utf16, pos);
-        AppendUtf8Form(narrow, IsHighSurrogate(c) || IsLowSurrogate(c) ? kReplacement : c);
+        text::AppendUtf8(narrow, IsHighSurrogate(c) || IsLowSurrogate(c) ? kReplacement : c);
     }
     return narrow;
 }
@@ -117,7 +100,7 @@ std::string NativeName(std::wstring_view utf16)
     std::string native;
     native.reserve(utf16.size());
     for (std::size_t pos = 0; pos < utf16.size();)
-        AppendUtf8Form(native, NextUnit(utf16, pos));
+        text::AppendUtf8(native, NextUnit(utf16, pos));
     return native;
 }
 

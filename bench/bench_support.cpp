@@ -188,6 +188,16 @@ SlowMount::SlowMount(const std::string& tree, int slowMs, const char* argv0)
     std::printf("slow drive: the FUSE server did not mount; no slow-drive figure\n");
 }
 
+std::string DriveRoot(const Options& options, const char* argv0, std::unique_ptr<SlowMount>& slow)
+{
+    if (options.slowMs < 0)
+        return options.root;
+    slow = std::make_unique<SlowMount>(options.root, options.slowMs, argv0);
+    if (!slow->root.empty())
+        std::printf("slow drive: every request answered after %d ms\n", options.slowMs);
+    return slow->root;
+}
+
 SlowMount::~SlowMount()
 {
     if (pid_ < 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
 private:
     int pid_ = -1;
 };
+
+// The folder a benchmark walks: the tree of `options`, or with --slow-ms
+// that tree through a SlowMount kept in `slow`. Empty when the slow drive
+// cannot be mounted (the reason is printed).
+std::string DriveRoot(const Options& options, const char* argv0, std::unique_ptr<SlowMount>& slow);
 
 // A line of what ran, for the figures: the load average and the processors.
 void PrintLoad();

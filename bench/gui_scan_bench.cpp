@@ -272,15 +272,10 @@ int main(int argc, char** argv)
 {
     const bench::Options options = bench::ParseOptions(argc, argv);
     bench::EnsureTree(options);
-    std::string root = options.root;
     std::unique_ptr<bench::SlowMount> slow;
-    if (options.slowMs >= 0) {
-        slow = std::make_unique<bench::SlowMount>(options.root, options.slowMs, argv[0]);
-        if (slow->root.empty())
-            return 0;
-        root = slow->root;
-        std::printf("slow drive: every request answered after %d ms\n", options.slowMs);
-    }
+    const std::string root = bench::DriveRoot(options, argv[0], slow);
+    if (root.empty())
+        return 0;
     const int rounds = options.rounds ? options.rounds : 5;
     const bool session =
         std::find(options.rest.begin(), options.rest.end(), "--session") != options.rest.end();

@@ -174,7 +174,10 @@ TEST_F(MciHeard, ReplayStartsOverAnotherFileSwitchesAndStopSilences)
 
     const double silentAfter = secondsToSilence([&] { player.release(); });
     std::cout << "Stop: silent after " << silentAfter << " s\n";
-    EXPECT_LT(silentAfter, 0.5);
+    // Wine's own close of the wave device takes about half a second, more on
+    // a busy machine; what is heard after a second would be a player that
+    // did not stop.
+    EXPECT_LT(silentAfter, 1.0);
 }
 
 // Wine sends MIDI only to a sequencer device of the host (ALSA); where it

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +42,16 @@ std::wstring StoredNewPattern()
                        nullptr, value, &bytes) != ERROR_SUCCESS)
         return L"(none)";
     return value;
+}
+
+// The media devices this process has open; the players open theirs on
+// threads of their own.
+int OpenMediaDevices()
+{
+    wchar_t count[16] = {};
+    if (::mciSendStringW(L"sysinfo all quantity open", count, 16, nullptr) != 0)
+        return -1;
+    return std::wcstol(count, nullptr, 10);
 }
 
 class ProgramOnDriveT : public ::testing::Test {
@@ -398,7 +409,7 @@ TEST_F(ProgramOnDriveT, PlayFileOpensThePlayerWithTheFileAndStopClosesIt)
     EXPECT_NE(::GetForegroundWindow(), player);                                              // nor raised
 
     PostClick(ChildWithText(player, L"Stop"));
-    EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player); }));
+    EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player) && OpenMediaDevices() == 0; }));
 }
 
 // A message box is modal to the whole program: while the delete confirmation
@@ -426,6 +437,8 @@ TEST_F(ProgramOnDriveT, TheDeleteConfirmationDisablesThePlayerToo)
     EXPECT_TRUE(::IsWindowEnabled(player));
     EXPECT_TRUE(::IsWindowEnabled(mainWindow()));
     PostClick(ChildWithText(player, L"Stop"));
+    // Stop closes the window and, on the player's thread, its device.
+    EXPECT_TRUE(WaitUntil([player] { return !::IsWindow(player) && OpenMediaDevices() == 0; }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_controls.h"
 
+#include "platform/dialog_keys.h"
 #include "platform/window_rules.h"
 
 #include <algorithm>
@@ -139,10 +140,11 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
         previous = widget;
     }
 
-    window.setEnterButtonRule([layout, byName](const QWidget* focused) -> QPushButton* {
-        const platform::ControlLayout* button =
-            platform::EnterKeyButton(layout, focused ? focused->objectName().toStdString() : std::string());
-        return button ? qobject_cast<QPushButton*>(byName.at(button->name)) : nullptr;
+    window.setDialogKeyRule([layout, byName](platform::DialogKey key, const QWidget* focused) {
+        const platform::DialogKeyAnswer answer = platform::AnswerDialogKey(
+            layout, key, focused ? focused->objectName().toStdString() : std::string());
+        return TopLevelWidget::KeyAnswer{
+            answer.press ? qobject_cast<QPushButton*>(byName.at(answer.press->name)) : nullptr, answer.taken};
     });
     return controls;
 }

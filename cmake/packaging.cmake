@@ -90,9 +90,11 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION sound)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Playback: MP3 and WAV (base, good), WMA (ugly, libav), MIDI (bad, with a General MIDI soundfont).
+  # Playback: MP3 and WAV (base, good), WMA (ugly, libav), MIDI (bad, with a General MIDI soundfont);
+  # a font of Arial's widths, the dialog font where the classic one is missing.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-gstreamer1.0-plugins-ugly, gstreamer1.0-plugins-bad, gstreamer1.0-libav, timgm6mb-soundfont | sf2-soundfont-gm")
+gstreamer1.0-plugins-ugly, gstreamer1.0-plugins-bad, gstreamer1.0-libav, timgm6mb-soundfont | sf2-soundfont-gm, \
+fonts-liberation2 | fonts-croscore | fonts-urw-base35")
 endif()
 
 include(CPack)

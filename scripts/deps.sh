@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont
   pulseaudio pulseaudio-utils
+  fonts-liberation2
   dpkg-dev file lintian desktop-file-utils appstream
 )
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

@@ -20,8 +20,7 @@
 int main(int argc, char** argv)
 {
     using namespace tunelode;
-    const qt::ProgramDescription program{TUNELODE_VERSION, app::kProgramSummary};
-    if (const auto status = qt::AnswerInformationOptions(argc, argv, program))
+    if (const auto status = qt::AnswerCommandLine(argc, argv, {TUNELODE_VERSION, app::kProgramSummary}))
         return *status;
     if (!qt::DisplayAvailable()) {
         std::fprintf(stderr, "%s\n", qt::kNoDisplayMessage);
@@ -29,8 +28,6 @@ int main(int argc, char** argv)
     }
     posix::PosixFileOpener opener;
     qt::QtPlatform toolkit(argc, argv, opener, TUNELODE_DESKTOP_ID);
-    if (const auto status = qt::RejectUnknownOptions(program))
-        return *status;
     const auto fileSystem = std::make_shared<posix::PosixFileSystem>();
     posix::PosixDriveCatalog drives;
     posix::PosixFileActions files;

@@ -9,7 +9,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     using namespace tunelode;
-    if (const auto status = win32::AnswerCommandLine(TUNELODE_VERSION, app::kProgramSummary))
+    if (const auto status = win32::AnswerCommandLine({TUNELODE_VERSION, app::kProgramSummary}))
         return *status;
     win32::Win32Services win32;
     app::Main mainWindow(win32.services());

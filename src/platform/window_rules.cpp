@@ -33,18 +33,4 @@ std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout)
     return order;
 }
 
-const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl)
-{
-    const ControlLayout* fallback = nullptr;
-    for (const ControlLayout& control : layout.controls) {
-        if (control.kind != ControlKind::PushButton)
-            continue;
-        if (control.name == focusedControl)
-            return &control;
-        if (control.isDefault && !fallback)
-            fallback = &control;
-    }
-    return fallback;
-}
-
 } // namespace tunelode::platform

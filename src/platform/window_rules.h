@@ -2,7 +2,6 @@
 
 #include "platform/layout.h"
 
-#include <string_view>
 #include <vector>
 
 namespace tunelode::platform {
@@ -27,9 +26,5 @@ std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout);
 // A main window appears maximised the first time it is shown, however it
 // is shown (a plain show included); later shows keep the state the user gave it.
 bool FirstShownMaximized(WindowKind kind);
-
-// The push button the Enter key presses: the focused control when it is a
-// push button, else the window's default button; null when there is none.
-const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl);
 
 } // namespace tunelode::platform

@@ -121,6 +121,50 @@ platform::WindowLayout TabDialog()
     };
 }
 
+// A combo box, a drive list, a default button and another one.
+platform::WindowLayout KeysDialog()
+{
+    auto button = [](const char* name, int left, int tabIndex, bool isDefault) {
+        return platform::ControlLayout{.name = name,
+                                       .kind = ControlKind::PushButton,
+                                       .left = left,
+                                       .top = 1920,
+                                       .width = 1215,
+                                       .height = 375,
+                                       .text = name,
+                                       .tabIndex = tabIndex,
+                                       .isDefault = isDefault};
+    };
+    return {
+        .name = "Keys",
+        .kind = platform::WindowKind::ToolDialog,
+        .title = "Keys",
+        .clientWidth = 4680,
+        .clientHeight = 2445,
+        .controls =
+            {
+                {.name = "Drives",
+                 .kind = ControlKind::DriveList,
+                 .left = 960,
+                 .top = 840,
+                 .width = 2295,
+                 .height = 315,
+                 .tabIndex = 2},
+                {.name = "Pattern",
+                 .kind = ControlKind::ComboBox,
+                 .left = 1320,
+                 .top = 1320,
+                 .width = 2175,
+                 .height = 315,
+                 .text = "*.mp3",
+                 .tabIndex = 1,
+                 .items = {"*.mp3", "*.wav"}},
+                button("cmdGo", 1080, 3, true),
+                button("cmdStop", 2400, 4, false),
+            },
+    };
+}
+
 platform::WindowLayout ListWindow()
 {
     return {
@@ -255,6 +299,43 @@ void CheckTabOrder(const WindowProbe& probe)
         for (const char* other : never)
             EXPECT_FALSE(probe.hasFocus(*window, other)) << "before " << name;
         probe.pressTab(*window);
+    }
+}
+
+void CheckDialogKeys(const WindowProbe& probe)
+{
+    using platform::DialogKey;
+    struct Case {
+        const char* focus;
+        DialogKey key;
+        int go, stop; // presses of the default button and of the other one
+    };
+    const Case cases[] = {
+        {"Pattern", DialogKey::Enter, 1, 0},  // the default button
+        {"Drives", DialogKey::Enter, 1, 0},   //
+        {"cmdGo", DialogKey::Enter, 1, 0},    //
+        {"cmdStop", DialogKey::Enter, 0, 1},  // the focused button
+        {"Pattern", DialogKey::Escape, 0, 0}, // nothing, and the dialog stays
+        {"Drives", DialogKey::Escape, 0, 0},  //
+        {"cmdStop", DialogKey::Escape, 0, 0}, //
+    };
+    for (const Case& c : cases) {
+        const char* key = c.key == DialogKey::Enter ? "Enter" : "Escape";
+        const auto window = probe.windows.create(KeysDialog());
+        window->driveList("Drives").setEntries({"c: [/]", "d: [/home]"}, 0);
+        int go = 0, stop = 0, closeRequests = 0;
+        window->button("cmdGo").onClick([&go] { ++go; });
+        window->button("cmdStop").onClick([&stop] { ++stop; });
+        window->onCloseRequest([&closeRequests] { ++closeRequests; });
+        probe.showActive(*window);
+        probe.focus(*window, c.focus);
+        ASSERT_TRUE(probe.hasFocus(*window, c.focus)) << c.focus;
+        probe.pressKey(*window, c.key);
+        EXPECT_EQ(go, c.go) << key << " on " << c.focus;
+        EXPECT_EQ(stop, c.stop) << key << " on " << c.focus;
+        EXPECT_EQ(closeRequests, 0) << key << " on " << c.focus;
+        EXPECT_TRUE(window->isVisible()) << key << " on " << c.focus;
+        EXPECT_EQ(window->driveList("Drives").currentText(), "c: [/]") << key << " on " << c.focus;
     }
 }
 

@@ -4,6 +4,7 @@
 // passes: what a built window really shows and how it answers the keyboard
 // and the mouse. Each realisation's test gives a probe that reads and works
 // its windows as a user would see and work them.
+#include "platform/dialog_keys.h"
 #include "platform/ui.h"
 #include "platform/window.h"
 
@@ -37,6 +38,11 @@ struct WindowProbe {
     std::function<bool(platform::Window&, const std::string& control)> hasFocus;
     // The Tab key typed into the active window.
     std::function<void(platform::Window&)> pressTab;
+    // Puts the keyboard focus on a control of the active window.
+    std::function<void(platform::Window&, const std::string& control)> focus;
+    // Enter or Escape typed into the active window; returns once the window
+    // has handled it.
+    std::function<void(platform::Window&, platform::DialogKey)> pressKey;
 
     // The rows the list control holds, and the one it shows selected.
     std::function<std::size_t(platform::Window&, const std::string& list)> shownRows;
@@ -56,6 +62,7 @@ struct WindowProbe {
 
 void CheckFonts(const WindowProbe& probe);
 void CheckTabOrder(const WindowProbe& probe);
+void CheckDialogKeys(const WindowProbe& probe);
 void CheckDriveList(const WindowProbe& probe);
 void CheckPresses(const WindowProbe& probe);
 void CheckDoubleClicks(const WindowProbe& probe);

@@ -8,9 +8,9 @@
 #include "platform/posix/posix_file_actions.h"
 #include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/process_end.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_program.h"
 #include "platform/qt/qt_ui_thread.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
@@ -145,7 +145,7 @@ struct DesktopHarness {
     qt::QtMessageBoxes messages;
     posix::IniSettingsStore settingsFile{qt::UserSettingsFolder()};
     platform::MemoryFallbackSettings settings{settingsFile};
-    qt::QtProgram realEnd;
+    platform::ProcessEnd realEnd;
     UnwindingProgram unwinding;
     platform::Program& program;
     HookedPump pump;

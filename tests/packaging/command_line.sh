@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line: --help and --version answer with no display at
-# all and exit 0; an unknown option is one line on standard error and exit 2,
-# also when Qt's own options come with it.
+# all and exit 0; an unknown option or a file name is one line on standard
+# error and exit 2, with a display or without, also when Qt's own options
+# come with it.
 set -u
 program=$1
 runtime=$(mktemp -d) && chmod 700 "$runtime"
@@ -35,5 +36,9 @@ expect 0 "tunelode 1.0" "" none -reverse --version # Qt's -reverse is not -r -e 
 expect 2 "" "tunelode: Unknown option 'bogus'." offscreen --bogus
 expect 2 "" "tunelode: Unknown option 'bogus'." offscreen -platform offscreen --bogus
 expect 2 "" "tunelode: Unknown options: x, bogus." offscreen -x --bogus
+expect 2 "" "tunelode: Unknown option 'bogus'." none --bogus
+expect 2 "" "tunelode: Files on the command line are not supported: song.mp3." offscreen song.mp3
+expect 2 "" "tunelode: Files on the command line are not supported: song.mp3." none -style fusion song.mp3
 expect 1 "" "Tunelode needs a desktop session (no display found)." none
+expect 1 "" "Tunelode needs a desktop session (no display found)." none -reverse
 exit $failed

@@ -1,7 +1,7 @@
 // Where the program keeps its settings, that QSettings and the program read
 // each other's files, and the program's end, which writes nothing.
 #include "platform/posix/ini_settings_store.h"
-#include "platform/qt/qt_program.h"
+#include "platform/process_end.h"
 #include "platform/qt/user_settings_folder.h"
 
 #include <QFile>
@@ -68,7 +68,7 @@ TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceAndWritesNothing)
             // Another copy of the program changes the value meanwhile.
             posix::IniSettingsStore(qt::UserSettingsFolder())
                 .write("Tunelode", "Settings", "NewPattern", "abc");
-            qt::QtProgram program;
+            platform::ProcessEnd program;
             std::atexit(FailIfRun); // no exit handler may run
             program.end();
         },

@@ -39,33 +39,6 @@ TEST(QtWindowKeyboard, FocusStartsOnTheLowestFocusableTabIndexAndFollowsTheOrder
     }
 }
 
-TEST(QtWindowKeyboard, EnterPressesTheFocusedButtonElseTheDefaultAndEscapeDoesNothing)
-{
-    struct Case {
-        const char* focus;
-        Qt::Key key;
-        int go;
-        int stop;
-    };
-    const Case cases[] = {
-        {"Pattern", Qt::Key_Return, 1, 0}, {"Drives", Qt::Key_Enter, 1, 0},
-        {"cmdGo", Qt::Key_Return, 1, 0},   {"cmdStop", Qt::Key_Return, 0, 1},
-        {"Pattern", Qt::Key_Escape, 0, 0}, {"cmdStop", Qt::Key_Escape, 0, 0},
-    };
-    for (const auto& c : cases) {
-        qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());
-        Clicks clicks;
-        CountClicks(window, clicks);
-        standin::ShowActive(window);
-        Child<QWidget>(window, c.focus)->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), c.key);
-        EXPECT_EQ(clicks.go, c.go) << c.focus << " " << c.key;
-        EXPECT_EQ(clicks.stop, c.stop) << c.focus << " " << c.key;
-        EXPECT_EQ(clicks.closeRequests, 0);
-        EXPECT_TRUE(window.isVisible());
-    }
-}
-
 TEST(QtWindowClosing, TheCloseBoxAsksTheHandlerAndTheWindowStays)
 {
     qt::QtWindow window(standin::ChooserDialog(), standin::NoFiles());

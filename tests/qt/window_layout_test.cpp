@@ -1,6 +1,8 @@
 // Windows built from layout data: pixels, texts, kinds, placement, icon.
+#include "platform/label_rules.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/twips.h"
+#include "scan/scan_drive_layout.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/qt/window_layouts.h"
 
@@ -41,8 +43,10 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
     for (const auto& control : layout.controls) {
         auto* widget = Child<QWidget>(window, control.name.c_str());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(),
-                  twips.toPixels(control.left, control.top, control.width, control.height))
+        // The one label holds one line: its box spans its reach.
+        const bool label = control.kind == platform::ControlKind::Label;
+        const int width = label ? platform::LabelReach(layout, control) : control.width;
+        EXPECT_EQ(widget->geometry(), twips.toPixels(control.left, control.top, width, control.height))
             << control.name;
     }
     EXPECT_EQ(window.widget()->size(), QSize(twips.toPixelsX(4680), twips.toPixelsY(2445)));
@@ -85,19 +89,22 @@ TEST(QtWindowLayout, DrawsLinesAndFontsAndHoldsAnInvisiblePlayer)
     EXPECT_EQ(window.mediaPlayer("Player").fileName().below, "no/such/file.mp3");
 }
 
-TEST(QtWindowLayout, LabelTextsStayWholeInTheirBoxes)
+TEST(QtWindowLayout, LabelsShareTheDialogFontAndRunOnToTheirReach)
 {
-    auto layout = standin::ChooserDialog();
-    layout.controls[0].text = "Please specify which drive you want to search for MP3 files,";
+    const platform::WindowLayout& layout = scan::ScanDriveLayout();
     qt::QtWindow window(layout, standin::NoFiles());
-    auto* oneLine = Child<QLabel>(window, "Label1");
-    auto fitsOnOneLine = [&] {
-        return !oneLine->wordWrap() &&
-               QFontMetrics(oneLine->font()).horizontalAdvance(oneLine->text()) <= oneLine->width();
-    };
-    EXPECT_TRUE(fitsOnOneLine());
-    window.label("Label1").setText("A text set later, longer than the one the box was made for");
-    EXPECT_TRUE(fitsOnOneLine());
+    const qt::Twips twips;
+    const QFont first = Child<QLabel>(window, "Label1")->font();
+    for (const platform::ControlLayout& control : layout.controls) {
+        if (control.kind != platform::ControlKind::Label)
+            continue;
+        const auto* label = Child<QLabel>(window, control.name.c_str());
+        EXPECT_EQ(label->font(), first) << control.name; // one size for the whole sentence
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8) << control.name;
+        EXPECT_FALSE(label->wordWrap()) << control.name;
+        EXPECT_EQ(label->width(), twips.toPixelsX(platform::LabelReach(layout, control))) << control.name;
+    }
+    EXPECT_EQ(Child<QWidget>(window, "cmdScan")->font(), first); // and the buttons' font too
 
     qt::QtWindow panel(standin::PanelDialog(), standin::NoFiles());
     panel.label("Title").setText("Now playing a name long enough to need a second line in its box.mp3");

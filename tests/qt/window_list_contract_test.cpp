@@ -66,6 +66,12 @@ contract::WindowProbe Probe(qt::QtWindowFactory& windows)
         .hasFocus = [](platform::Window& window,
                        const std::string& name) { return Control(window, name)->hasFocus(); },
         .pressTab = [](platform::Window&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+        .focus = [](platform::Window& window, const std::string& name) { Control(window, name)->setFocus(); },
+        .pressKey =
+            [](platform::Window&, platform::DialogKey key) {
+                QTest::keyClick(QApplication::focusWidget(),
+                                key == platform::DialogKey::Enter ? Qt::Key_Return : Qt::Key_Escape);
+            },
         .shownRows =
             [](platform::Window& window, const std::string& name) {
                 return static_cast<std::size_t>(List(window, name).model()->rowCount());
@@ -114,6 +120,7 @@ protected:
 
 TEST_F(WindowListContract, Fonts) { contract::CheckFonts(probe_); }
 TEST_F(WindowListContract, TabOrder) { contract::CheckTabOrder(probe_); }
+TEST_F(WindowListContract, DialogKeys) { contract::CheckDialogKeys(probe_); }
 TEST_F(WindowListContract, DriveList) { contract::CheckDriveList(probe_); }
 TEST_F(WindowListContract, Presses) { contract::CheckPresses(probe_); }
 TEST_F(WindowListContract, DoubleClicks) { contract::CheckDoubleClicks(probe_); }

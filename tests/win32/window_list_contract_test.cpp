@@ -106,6 +106,14 @@ contract::WindowProbe Probe(platform::WindowFactory& windows)
                 TypeKey(VK_TAB);
                 WaitUntil([before] { return ::GetFocus() != before; });
             },
+        .focus = [](platform::Window& window, const std::string& name) { ::SetFocus(Control(window, name)); },
+        // Through the program's own message loop, like a key from the
+        // keyboard; what is posted is handled before the wait looks.
+        .pressKey =
+            [](platform::Window&, platform::DialogKey key) {
+                PostKeyToFocus(key == platform::DialogKey::Enter ? VK_RETURN : VK_ESCAPE);
+                WaitUntil([] { return true; });
+            },
         .shownRows =
             [](platform::Window& window, const std::string& name) {
                 return static_cast<std::size_t>(RowCount(Control(window, name)));
@@ -154,6 +162,7 @@ protected:
 
 TEST_F(WindowListContract, Fonts) { contract::CheckFonts(probe_); }
 TEST_F(WindowListContract, TabOrder) { contract::CheckTabOrder(probe_); }
+TEST_F(WindowListContract, DialogKeys) { contract::CheckDialogKeys(probe_); }
 TEST_F(WindowListContract, DriveList) { contract::CheckDriveList(probe_); }
 TEST_F(WindowListContract, Presses) { contract::CheckPresses(probe_); }
 TEST_F(WindowListContract, DoubleClicks) { contract::CheckDoubleClicks(probe_); }

@@ -1,20 +1,12 @@
 #include "platform/qt/context_menu.h"
 
+#include "platform/menu_text.h"
+
 #include <QMenu>
 
 #include <map>
 
 namespace tunelode::qt {
-
-namespace {
-
-QString MenuText(const std::string& caption)
-{
-    // An ampersand shows as written instead of marking an access key.
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-} // namespace
 
 std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLayout>& items, QPoint place)
 {
@@ -24,7 +16,8 @@ std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLa
         if (item.caption == "-")
             menu.addSeparator();
         else
-            names[menu.addAction(MenuText(item.caption))] = item.name;
+            names[menu.addAction(QString::fromStdString(platform::LiteralMenuText(item.caption)))] =
+                item.name;
     }
     QAction* chosen = menu.exec(place);
     if (!chosen)

@@ -1,17 +1,14 @@
 #include "platform/qt/qt_controls.h"
 
-#include "platform/qt/label_fit.h"
-
 namespace tunelode::qt {
 
-QtLabel::QtLabel(QLabel* label, double layoutPoints) : label_(label), layoutPoints_(layoutPoints) {}
+QtLabel::QtLabel(QLabel* label) : label_(label) {}
 
 void QtLabel::setText(const std::string& text)
 {
     if (!label_)
         return;
     label_->setText(QString::fromStdString(text));
-    FitLabelText(*label_, layoutPoints_);
 }
 
 std::string QtLabel::text() const { return label_ ? label_->text().toStdString() : std::string(); }

@@ -16,14 +16,12 @@ namespace tunelode::qt {
 
 class QtLabel : public platform::Label {
 public:
-    // `layoutPoints`: the font size the label's box was measured for.
-    QtLabel(QLabel* label, double layoutPoints);
+    explicit QtLabel(QLabel* label);
     void setText(const std::string& text) override;
     std::string text() const override;
 
 private:
     QPointer<QLabel> label_;
-    double layoutPoints_;
 };
 
 class QtPushButton : public platform::PushButton {

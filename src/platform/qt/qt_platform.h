@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/process_end.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/media_messages.h"
 #include "platform/qt/media_warm_up.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_program.h"
 #include "platform/qt/qt_ui_thread.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/termination_signals.h"
@@ -45,7 +45,7 @@ private:
     bool displayAnswered_ = (displayStart_.reset(), RouteMediaMessages(), true);
     QtWindowFactory windows_;
     QtMessageBoxes messages_;
-    QtProgram program_;
+    platform::ProcessEnd program_;
     QtEventPump events_;
     platform::ThrottledPump pump_{events_};
     QtUiThread uiThread_;

@@ -10,7 +10,7 @@ namespace tunelode::qt {
 
 TopLevelWidget::TopLevelWidget() = default;
 
-void TopLevelWidget::setEnterButtonRule(EnterButtonRule rule) { enterButton_ = std::move(rule); }
+void TopLevelWidget::setDialogKeyRule(DialogKeyRule rule) { dialogKey_ = std::move(rule); }
 
 void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler)
 {
@@ -74,17 +74,18 @@ void TopLevelWidget::showEvent(QShowEvent* event)
 
 void TopLevelWidget::keyPressEvent(QKeyEvent* event)
 {
+    // Buttons outside a QDialog do not take Enter themselves; an open combo
+    // box list has the keyboard to itself, so its keys never come here.
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // Buttons outside a QDialog do not take Enter themselves.
-        QPushButton* target = enterButton_ ? enterButton_(QApplication::focusWidget()) : nullptr;
-        if (target && target->isEnabled()) {
-            target->click();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (dialogKey_ && (enter || key == Qt::Key_Escape)) {
+        const KeyAnswer answer = dialogKey_(enter ? platform::DialogKey::Enter : platform::DialogKey::Escape,
+                                            QApplication::focusWidget());
+        if (answer.press && answer.press->isEnabled())
+            answer.press->click();
+        if (answer.taken)
             return;
-        }
     }
-    if (key == Qt::Key_Escape)
-        return; // no dialog of ours has a cancel button
     QWidget::keyPressEvent(event);
 }
 

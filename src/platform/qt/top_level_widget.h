@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialog_keys.h"
+
 #include <QPushButton>
 #include <QWidget>
 
@@ -8,16 +10,21 @@
 namespace tunelode::qt {
 
 // The widget behind every window: it refuses the close box and reports it,
-// reports size and state changes, and gives the Enter key to the button the
-// window's rule names. Escape does nothing.
+// reports size and state changes, and answers Enter and Escape as the
+// window's rule says.
 class TopLevelWidget : public QWidget {
     Q_OBJECT
 public:
     TopLevelWidget();
 
-    // Which button Enter presses, given the focused widget; null for none.
-    using EnterButtonRule = std::function<QPushButton*(const QWidget* focused)>;
-    void setEnterButtonRule(EnterButtonRule rule);
+    // What Enter or Escape does, given the focused widget: the button it
+    // presses (null for none), and whether the key goes no further.
+    struct KeyAnswer {
+        QPushButton* press = nullptr;
+        bool taken = false;
+    };
+    using DialogKeyRule = std::function<KeyAnswer(platform::DialogKey key, const QWidget* focused)>;
+    void setDialogKeyRule(DialogKeyRule rule);
     void setCloseRequestHandler(std::function<void()> handler);
     void setResizeHandler(std::function<void()> handler);
     // Runs once, the first time the window shows in its normal state, at the
@@ -38,7 +45,7 @@ private:
     void reportResize();
     void reportFramed();
 
-    EnterButtonRule enterButton_;
+    DialogKeyRule dialogKey_;
     std::function<void()> onCloseRequest_;
     std::function<void()> onResize_;
     std::function<void()> onFramed_;

@@ -1,5 +1,4 @@
 #include "platform/qt/combo_box_widget.h"
-#include "platform/qt/label_fit.h"
 #include "platform/qt/line_widget.h"
 #include "platform/qt/list_table_view.h"
 #include "platform/qt/qt_media_player.h"
@@ -8,7 +7,11 @@
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_controls.h"
 
+#include "platform/dialog_keys.h"
+#include "platform/label_rules.h"
 #include "platform/window_rules.h"
+
+#include <QFontDatabase>
 
 #include <algorithm>
 #include <map>
@@ -23,12 +26,18 @@ using platform::ControlLayout;
 
 QString QtText(const std::string& text) { return QString::fromStdString(text); }
 
+const QString& DialogFontFamily()
+{
+    static const QString family = QtText(platform::DialogFontFamily(
+        [](std::string_view name) { return QFontDatabase::hasFamily(QString::fromUtf8(name)); }));
+    return family;
+}
+
 void ApplyFont(QWidget& widget, const platform::Font& layoutFont)
 {
     const platform::Font font = platform::ResolvedFont(layoutFont);
     QFont qfont = widget.font();
-    if (!font.family.empty())
-        qfont.setFamily(QtText(font.family));
+    qfont.setFamily(font.family.empty() ? DialogFontFamily() : QtText(font.family));
     qfont.setPointSizeF(font.points);
     qfont.setBold(font.bold);
     widget.setFont(qfont);
@@ -39,10 +48,19 @@ QLabel* MakeLabel(const ControlLayout& control, QWidget* parent)
     auto* label = new QLabel(QtText(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(platform::FlowOf(control) == platform::LabelFlow::Wrapped);
     return label;
 }
 
-double LayoutPointsOf(const ControlLayout& control) { return platform::ResolvedFont(control.font).points; }
+// The control's place in pixels; a one-line label's box spans its reach, so
+// that the label clips its text there.
+QRect PlaceOf(const ControlLayout& control, const platform::WindowLayout& layout, const Twips& twips)
+{
+    const bool oneLineLabel =
+        control.kind == ControlKind::Label && platform::FlowOf(control) == platform::LabelFlow::OneLine;
+    const int width = oneLineLabel ? platform::LabelReach(layout, control) : control.width;
+    return twips.toPixels(control.left, control.top, width, control.height);
+}
 
 QComboBox* MakeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
 {
@@ -65,7 +83,7 @@ QWidget* BuildControl(const ControlLayout& control, TopLevelWidget& window, cons
     switch (control.kind) {
     case ControlKind::Label: {
         QLabel* label = MakeLabel(control, &window);
-        controls.labels[control.name] = std::make_unique<QtLabel>(label, LayoutPointsOf(control));
+        controls.labels[control.name] = std::make_unique<QtLabel>(label);
         return label;
     }
     case ControlKind::PushButton: {
@@ -116,10 +134,8 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
         byName[control.name] = widget;
         widget->setObjectName(QtText(control.name)); // found by name in tests
         if (control.kind != ControlKind::Line)
-            widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
+            widget->setGeometry(PlaceOf(control, layout, twips));
         ApplyFont(*widget, control.font);
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            FitLabelText(*label, LayoutPointsOf(control));
         widget->setVisible(control.visible);
         const bool inTabOrder = std::any_of(tabOrder.begin(), tabOrder.end(),
                                             [&](const ControlLayout* c) { return c == &control; });
@@ -139,10 +155,11 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
         previous = widget;
     }
 
-    window.setEnterButtonRule([layout, byName](const QWidget* focused) -> QPushButton* {
-        const platform::ControlLayout* button =
-            platform::EnterKeyButton(layout, focused ? focused->objectName().toStdString() : std::string());
-        return button ? qobject_cast<QPushButton*>(byName.at(button->name)) : nullptr;
+    window.setDialogKeyRule([layout, byName](platform::DialogKey key, const QWidget* focused) {
+        const platform::DialogKeyAnswer answer = platform::AnswerDialogKey(
+            layout, key, focused ? focused->objectName().toStdString() : std::string());
+        return TopLevelWidget::KeyAnswer{
+            answer.press ? qobject_cast<QPushButton*>(byName.at(answer.press->name)) : nullptr, answer.taken};
     });
     return controls;
 }

@@ -13,8 +13,6 @@ namespace tunelode::win32 {
 
 namespace {
 
-constexpr int kUnknownOptionStatus = 2;
-
 std::vector<std::wstring> Arguments()
 {
     int count = 0;
@@ -54,38 +52,32 @@ void Tell(const std::wstring& text, bool error)
     ::MessageBoxW(nullptr, text.c_str(), L"Tunelode", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+// The text with Windows line ends.
+std::wstring WindowsLines(const std::string& text)
+{
+    std::wstring lines;
+    for (const wchar_t c : Widen(text)) {
+        if (c == L'\n')
+            lines += L'\r';
+        lines += c;
+    }
+    return lines;
+}
+
 } // namespace
 
-std::optional<int> AnswerCommandLine(const char* version, const char* summary)
+std::optional<int> AnswerCommandLine(const platform::ProgramDescription& program)
 {
-    std::vector<std::wstring> unknown;
-    for (const std::wstring& word : Arguments()) {
-        if (word == L"--") // the end of the options
-            break;
-        if (word == L"-h" || word == L"--help" || word == L"-?" || word == L"/?") {
-            Tell(L"Usage: tunelode.exe [options]\r\n" + Widen(summary) +
-                     L"\r\n\r\nOptions:\r\n"
-                     L"  -?, -h, --help  Displays help on commandline options.\r\n"
-                     L"  -v, --version   Displays version information.\r\n",
-                 false);
-            return 0;
-        }
-        if (word == L"-v" || word == L"--version") {
-            Tell(L"tunelode " + Widen(version) + L"\r\n", false);
-            return 0;
-        }
-        if (word.size() > 1 && word[0] == L'-')
-            unknown.push_back(word.substr(word[1] == L'-' ? 2 : 1));
-    }
-    if (unknown.empty())
-        return std::nullopt;
-    std::wstring names;
-    for (const std::wstring& name : unknown)
-        names += (names.empty() ? L"" : L", ") + name;
-    Tell(unknown.size() == 1 ? L"tunelode: Unknown option '" + names + L"'.\r\n"
-                             : L"tunelode: Unknown options: " + names + L".\r\n",
-         true);
-    return kUnknownOptionStatus;
+    std::vector<std::string> words;
+    for (const std::wstring& word : Arguments())
+        words.push_back(Narrow(word));
+    const platform::CommandLineAnswer answer =
+        platform::ReadCommandLine(words, program, {.programName = "tunelode.exe", .slashHelp = true});
+    if (!answer.output.empty())
+        Tell(WindowsLines(answer.output), false);
+    if (!answer.error.empty())
+        Tell(WindowsLines(answer.error), true);
+    return answer.exitStatus;
 }
 
 } // namespace tunelode::win32

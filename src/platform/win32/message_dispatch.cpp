@@ -6,7 +6,7 @@ namespace tunelode::win32 {
 
 void DispatchOne(MSG& message)
 {
-    if (Win32Window::pressEnterButton(message))
+    if (Win32Window::answerDialogKey(message))
         return;
     const HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && Win32Window::isDialog(root) && ::IsDialogMessageW(root, &message))

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/memory_fallback_settings.h"
+#include "platform/process_end.h"
 #include "platform/throttled_pump.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/twips.h"
 #include "platform/win32/win32_event_pump.h"
 #include "platform/win32/win32_message_boxes.h"
-#include "platform/win32/win32_program.h"
 #include "platform/win32/win32_ui_thread.h"
 
 namespace tunelode::win32 {
@@ -38,7 +38,7 @@ public:
 private:
     Win32WindowFactory windows_;
     Win32MessageBoxes messages_;
-    Win32Program program_;
+    platform::ProcessEnd program_;
     Win32EventPump messagePump_;
     platform::ThrottledPump pump_{messagePump_};
     Win32UiThread uiThread_;

@@ -29,10 +29,10 @@ public:
     static void registerWindowClass();
     // True for the handle of one of our dialogs (they take the dialog keys).
     static bool isDialog(HWND handle);
-    // Enter pressed in one of our windows: presses the push button the
-    // window's rule names and returns true; false leaves the key to the
-    // control (a drop-down list that is open, a window with no such button).
-    static bool pressEnterButton(const MSG& message);
+    // Enter or Escape pressed in one of our windows: presses the push button
+    // the window's rule names, and returns true when the rule takes the key;
+    // false leaves it to the control and the dialog manager.
+    static bool answerDialogKey(const MSG& message);
 
     void setTitle(const std::string& title) override;
     std::string title() const override;

@@ -3,8 +3,9 @@
 // and the context menu.
 #include "platform/win32/win32_window.h"
 
+#include "platform/dialog_keys.h"
+#include "platform/menu_text.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -17,18 +18,6 @@ void Run(const std::function<void()>& handler)
         run();
 }
 
-std::wstring MenuText(const std::string& caption)
-{
-    // Captions show as given: an ampersand is no accelerator mark.
-    std::wstring text;
-    for (const wchar_t c : Widen(caption)) {
-        text += c;
-        if (c == L'&')
-            text += L'&';
-    }
-    return text;
-}
-
 } // namespace
 
 Win32Window* Win32Window::fromHandle(HWND handle)
@@ -39,9 +28,10 @@ Win32Window* Win32Window::fromHandle(HWND handle)
     return self && self->handle_ ? self : nullptr;
 }
 
-bool Win32Window::pressEnterButton(const MSG& message)
+bool Win32Window::answerDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || !message.hwnd)
+    if (message.message != WM_KEYDOWN || !message.hwnd ||
+        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
         return false;
     Win32Window* self = fromHandle(::GetAncestor(message.hwnd, GA_ROOT));
     if (!self)
@@ -56,17 +46,19 @@ bool Win32Window::pressEnterButton(const MSG& message)
             focusedName = name;
     }
     wchar_t focusedClass[16] = {};
-    if (focused && ::GetClassNameW(focused, focusedClass, 16) &&
-        std::wstring_view(focusedClass) == L"ComboBox" && ::SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0))
-        return false; // Enter closes the open list
-    const platform::ControlLayout* button = platform::EnterKeyButton(self->layout_, focusedName);
-    if (!button)
-        return false;
-    const HWND target = self->controls_.byName.at(button->name);
-    if (::IsWindowEnabled(target))
-        ::SendMessageW(self->handle_, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(target), BN_CLICKED),
-                       reinterpret_cast<LPARAM>(target));
-    return true;
+    const bool listOpen = focused && ::GetClassNameW(focused, focusedClass, 16) &&
+                          std::wstring_view(focusedClass) == L"ComboBox" &&
+                          ::SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0);
+    const platform::DialogKeyAnswer answer = platform::AnswerDialogKey(
+        self->layout_, message.wParam == VK_RETURN ? platform::DialogKey::Enter : platform::DialogKey::Escape,
+        focusedName, listOpen);
+    if (answer.press) {
+        const HWND target = self->controls_.byName.at(answer.press->name);
+        if (::IsWindowEnabled(target))
+            ::SendMessageW(self->handle_, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(target), BN_CLICKED),
+                           reinterpret_cast<LPARAM>(target));
+    }
+    return answer.taken;
 }
 
 LRESULT CALLBACK Win32Window::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -155,7 +147,8 @@ void Win32Window::showContextMenu()
         if (layout_.contextMenu[i].caption == "-")
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
-            ::AppendMenuW(menu, MF_STRING, i + 1, MenuText(layout_.contextMenu[i].caption).c_str());
+            ::AppendMenuW(menu, MF_STRING, i + 1,
+                          Widen(platform::LiteralMenuText(layout_.contextMenu[i].caption)).c_str());
     }
     POINT pointer{};
     ::GetCursorPos(&pointer);

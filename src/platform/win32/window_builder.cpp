@@ -1,10 +1,12 @@
 #include "platform/win32/window_controls.h"
 
+#include "platform/label_rules.h"
 #include "platform/win32/wide_text.h"
 #include "platform/window_rules.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace tunelode::win32 {
 
@@ -13,11 +15,30 @@ namespace {
 constexpr int kFirstControlId = 100;
 constexpr int kComboDropDownRows = 8;
 
-// A family the layout leaves open is the classic dialog font, MS Sans Serif.
+int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0; // one is enough
+}
+
+bool FontInstalled(std::string_view family)
+{
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring name = Widen(family);
+    query.lfFaceName[name.copy(query.lfFaceName, LF_FACESIZE - 1)] = L'\0';
+    bool found = false;
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
 HFONT CreateLayoutFont(const platform::Font& layoutFont, const Twips& twips)
 {
+    static const std::string dialogFamily = platform::DialogFontFamily(FontInstalled);
     const platform::Font font = platform::ResolvedFont(layoutFont);
-    const std::wstring family = Widen(font.family.empty() ? "MS Sans Serif" : font.family);
+    const std::wstring family = Widen(font.family.empty() ? dialogFamily : font.family);
     LOGFONTW face{};
     face.lfHeight = -static_cast<LONG>(std::lround(font.points * twips.dpiY() / 72.0));
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
@@ -32,20 +53,21 @@ bool UsesDefaultFont(const platform::Font& font)
     return font.family.empty() && font.points <= 0 && !font.bold;
 }
 
-// A label laid out for one line clips its text, rather than wrap it into a
-// second line that would show cut in half when the font is wider.
-DWORD LabelWrapStyle(const platform::ControlLayout& label, const Twips& twips)
+DWORD LabelWrapStyle(const platform::ControlLayout& label)
 {
-    const double lineHeight = platform::ResolvedFont(label.font).points * twips.dpiY() / 72.0 * 1.2;
-    return twips.toPixelsY(label.height) < 2 * lineHeight ? SS_LEFTNOWORDWRAP : SS_LEFT;
+    return platform::FlowOf(label) == platform::LabelFlow::Wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP;
 }
 
-// Where a control goes, in pixels at the window's DPI. A combo box's height
-// includes its drop-down list; a line is at least one pixel wide, two high.
-RECT PlacementOf(const platform::ControlLayout& c, const Twips& twips)
+// Where a control goes, in pixels at the window's DPI. A one-line label
+// spans its reach, and clips its text there; a combo box's height includes
+// its drop-down list; a line is at least one pixel wide, two high.
+RECT PlacementOf(const platform::ControlLayout& c, const platform::WindowLayout& layout, const Twips& twips)
 {
-    int width = twips.toPixelsX(c.width), height = twips.toPixelsY(c.height);
     using platform::ControlKind;
+    const bool oneLineLabel =
+        c.kind == ControlKind::Label && platform::FlowOf(c) == platform::LabelFlow::OneLine;
+    int width = twips.toPixelsX(oneLineLabel ? platform::LabelReach(layout, c) : c.width);
+    int height = twips.toPixelsY(c.height);
     if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::DriveList)
         height *= kComboDropDownRows + 1;
     if (c.kind == ControlKind::Line)
@@ -74,84 +96,69 @@ void ApplyFonts(WindowControls& controls, const platform::WindowLayout& layout, 
 }
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style, int id,
-                 int x, int y, int width, int height)
+                 const RECT& place)
 {
-    return ::CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | style, x, y, width, height, parent,
+    return ::CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | style, place.left, place.top,
+                             place.right, place.bottom, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
-} // namespace
+// A control's window (none for the media player) and its adapter (none for a line).
+struct Created {
+    HWND handle = nullptr;
+    ChildControl* control = nullptr;
+};
 
-WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, const Twips& twips)
+Created CreateControl(HWND parent, const platform::WindowLayout& layout, const platform::ControlLayout& c,
+                      int id, const Twips& twips, WindowControls& controls)
 {
-    WindowControls controls;
-    std::vector<HWND> created; // in layout order
-    int id = kFirstControlId;
-    for (const platform::ControlLayout& c : layout.controls) {
-        ++id;
-        const DWORD visible = c.visible ? WS_VISIBLE : 0;
-        const RECT place = PlacementOf(c, twips);
-        const int x = place.left, y = place.top, width = place.right, height = place.bottom;
-        const std::wstring text = Widen(c.text);
-        HWND handle = nullptr;
-        ChildControl* control = nullptr;
-        using platform::ControlKind;
-        switch (c.kind) {
-        case ControlKind::Label:
-            handle = CreateChild(parent, L"STATIC", text, visible | SS_NOPREFIX | LabelWrapStyle(c, twips),
-                                 id, x, y, width, height);
-            control = (controls.labels[c.name] = std::make_unique<Win32Label>(handle)).get();
-            break;
-        case ControlKind::PushButton:
-            handle = CreateChild(parent, L"BUTTON", text,
-                                 visible | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id, x, y, width,
-                                 height);
-            if (c.isDefault)
-                controls.defaultButtonId = id;
-            control = (controls.buttons[c.name] = std::make_unique<Win32PushButton>(handle)).get();
-            break;
-        case ControlKind::ComboBox:
-            handle =
-                CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                            id, x, y, width, height);
-            for (const std::string& item : c.items)
-                ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-            ::SetWindowTextW(handle, text.c_str());
-            control = (controls.comboBoxes[c.name] = std::make_unique<Win32ComboBox>(handle)).get();
-            break;
-        case ControlKind::DriveList:
-            handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWNLIST, id, x, y,
-                                 width, height);
-            control = (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get();
-            break;
-        case ControlKind::Line:
-            handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, x, y, width, height);
-            // Wine's etched static grows by its edge when created; the line spans what the layout says.
-            ::SetWindowPos(handle, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-            break;
-        case ControlKind::ListView: {
-            auto list = std::make_unique<Win32ListView>(parent, id, c, twips);
-            handle = list->handle();
-            control = (controls.listViews[c.name] = std::move(list)).get();
-            break;
-        }
-        case ControlKind::MediaPlayer: // invisible: no window of its own
-            control = (controls.mediaPlayers[c.name] = std::make_unique<MciPlayer>(parent)).get();
-            break;
-        }
-        if (control)
-            controls.all.push_back(control);
-        if (!handle)
-            continue;
-        if (control)
-            controls.byHandle[handle] = control;
-        controls.byName[c.name] = handle;
-        created.push_back(handle);
+    const DWORD visible = c.visible ? WS_VISIBLE : 0;
+    const RECT place = PlacementOf(c, layout, twips);
+    const std::wstring text = Widen(c.text);
+    HWND handle = nullptr;
+    using platform::ControlKind;
+    switch (c.kind) {
+    case ControlKind::Label:
+        handle = CreateChild(parent, L"STATIC", text, visible | SS_NOPREFIX | LabelWrapStyle(c), id, place);
+        return {handle, (controls.labels[c.name] = std::make_unique<Win32Label>(handle)).get()};
+    case ControlKind::PushButton:
+        handle = CreateChild(parent, L"BUTTON", text,
+                             visible | (c.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id, place);
+        if (c.isDefault)
+            controls.defaultButtonId = id;
+        return {handle, (controls.buttons[c.name] = std::make_unique<Win32PushButton>(handle)).get()};
+    case ControlKind::ComboBox:
+        handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                             id, place);
+        for (const std::string& item : c.items)
+            ::SendMessageW(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+        ::SetWindowTextW(handle, text.c_str());
+        return {handle, (controls.comboBoxes[c.name] = std::make_unique<Win32ComboBox>(handle)).get()};
+    case ControlKind::DriveList:
+        handle = CreateChild(parent, L"COMBOBOX", L"", visible | WS_VSCROLL | CBS_DROPDOWNLIST, id, place);
+        return {handle, (controls.driveLists[c.name] = std::make_unique<Win32DriveList>(handle)).get()};
+    case ControlKind::Line:
+        handle = CreateChild(parent, L"STATIC", L"", visible | SS_ETCHEDHORZ, id, place);
+        // Wine's etched static grows by its edge when created; the line spans what the layout says.
+        ::SetWindowPos(handle, nullptr, place.left, place.top, place.right, place.bottom,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        return {handle, nullptr};
+    case ControlKind::ListView: {
+        auto list = std::make_unique<Win32ListView>(parent, id, c, twips);
+        handle = list->handle();
+        return {handle, (controls.listViews[c.name] = std::move(list)).get()};
     }
+    case ControlKind::MediaPlayer: // invisible: no window of its own
+        return {nullptr, (controls.mediaPlayers[c.name] = std::make_unique<MciPlayer>(parent)).get()};
+    }
+    return {};
+}
 
-    ApplyFonts(controls, layout, twips, FALSE);
-
-    // The dialog keyboard interface tabs in z-order: the tab order first, then the rest.
+// The dialog keyboard interface tabs in z-order: the tab order first, then
+// the rest, which take no Tab stop.
+void ArrangeTabOrder(WindowControls& controls, const platform::WindowLayout& layout,
+                     const std::vector<HWND>& created)
+{
     std::vector<HWND> zOrder;
     for (const platform::ControlLayout* c : platform::TabOrder(layout)) {
         const HWND handle = controls.byName.at(c->name);
@@ -171,6 +178,28 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
         ::SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = handle;
     }
+}
+
+} // namespace
+
+WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, const Twips& twips)
+{
+    WindowControls controls;
+    std::vector<HWND> created; // in layout order
+    int id = kFirstControlId;
+    for (const platform::ControlLayout& c : layout.controls) {
+        const Created made = CreateControl(parent, layout, c, ++id, twips, controls);
+        if (made.control)
+            controls.all.push_back(made.control);
+        if (!made.handle)
+            continue;
+        if (made.control)
+            controls.byHandle[made.handle] = made.control;
+        controls.byName[c.name] = made.handle;
+        created.push_back(made.handle);
+    }
+    ApplyFonts(controls, layout, twips, FALSE);
+    ArrangeTabOrder(controls, layout, created);
     return controls;
 }
 
@@ -180,13 +209,9 @@ void PlaceControls(WindowControls& controls, const platform::WindowLayout& layou
         const auto found = controls.byName.find(c.name);
         if (found == controls.byName.end())
             continue;
-        const RECT place = PlacementOf(c, twips);
+        const RECT place = PlacementOf(c, layout, twips);
         ::SetWindowPos(found->second, nullptr, place.left, place.top, place.right, place.bottom,
                        SWP_NOZORDER | SWP_NOACTIVATE);
-        if (c.kind == platform::ControlKind::Label) {
-            const LONG style = ::GetWindowLongW(found->second, GWL_STYLE) & ~SS_TYPEMASK;
-            ::SetWindowLongW(found->second, GWL_STYLE, style | static_cast<LONG>(LabelWrapStyle(c, twips)));
-        }
     }
     ApplyFonts(controls, layout, twips, TRUE);
 }

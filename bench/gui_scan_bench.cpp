@@ -22,7 +22,6 @@
 
 #include "app/main_window.h"
 #include "bench/bench_support.h"
-#include "platform/memory_fallback_settings.h"
 #include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
@@ -32,6 +31,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/user_settings_folder.h"
+#include "rules/memory_fallback_settings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -110,7 +110,7 @@ struct Program {
     }
 
     posix::IniSettingsStore settingsFile;
-    platform::MemoryFallbackSettings settings{settingsFile};
+    rules::MemoryFallbackSettings settings{settingsFile};
     std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
     FixtureDrive drives;
     posix::PosixFileActions files;

@@ -1,7 +1,6 @@
 // Tunelode: finds the media files on one drive and lets the user tidy them up.
 #include "app/main_window.h"
 #include "app/program_info.h"
-#include "platform/memory_fallback_settings.h"
 #include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
@@ -13,6 +12,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/user_settings_folder.h"
+#include "rules/memory_fallback_settings.h"
 
 #include <cstdio>
 #include <memory>
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     posix::PosixFileActions files;
     posix::PosixCollator collator;
     posix::IniSettingsStore settingsFile(qt::UserSettingsFolder());
-    platform::MemoryFallbackSettings settings(settingsFile);
+    rules::MemoryFallbackSettings settings(settingsFile);
     platform::Services services{toolkit.windows(),
                                 toolkit.messages(),
                                 toolkit.program(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "platform/memory_fallback_settings.h"
 #include "platform/posix/ini_settings_store.h"
 #include "platform/posix/posix_collator.h"
 #include "platform/posix/posix_drive_catalog.h"
@@ -15,7 +14,8 @@
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/user_settings_folder.h"
-#include "platform/throttled_pump.h"
+#include "rules/memory_fallback_settings.h"
+#include "rules/throttled_pump.h"
 #include "tests/fakes/fake_services.h"
 
 #include <QAbstractItemView>
@@ -65,7 +65,7 @@ public:
 
 private:
     qt::QtEventPump events_;
-    platform::ThrottledPump real_{events_};
+    rules::ThrottledPump real_{events_};
     std::function<void()> hook_;
     int countdown_ = 0;
 };
@@ -144,7 +144,7 @@ struct DesktopHarness {
     qt::QtWindowFactory windows{opener};
     qt::QtMessageBoxes messages;
     posix::IniSettingsStore settingsFile{qt::UserSettingsFolder()};
-    platform::MemoryFallbackSettings settings{settingsFile};
+    rules::MemoryFallbackSettings settings{settingsFile};
     qt::QtProgram realEnd;
     UnwindingProgram unwinding;
     platform::Program& program;

@@ -9,7 +9,7 @@
 #include "platform/qt/qt_ui_thread.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/termination_signals.h"
-#include "platform/throttled_pump.h"
+#include "rules/throttled_pump.h"
 
 #include <QApplication>
 
@@ -47,7 +47,7 @@ private:
     QtMessageBoxes messages_;
     QtProgram program_;
     QtEventPump events_;
-    platform::ThrottledPump pump_{events_};
+    rules::ThrottledPump pump_{events_};
     QtUiThread uiThread_;
     MediaWarmUp mediaWarmUp_; // after the application, which it posts to
     TerminationSignals signals_;

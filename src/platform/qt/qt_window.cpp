@@ -4,7 +4,7 @@
 #include "platform/qt/context_menu.h"
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_manager.h"
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -45,7 +45,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& f
     if (layout.hasOwnIcon)
         widget_->setWindowIcon(AppIcon());
     QFont font = widget_->font();
-    font.setPointSizeF(platform::kDefaultFontPoints);
+    font.setPointSizeF(rules::kDefaultFontPoints);
     widget_->setFont(font);
     controls_ = BuildControls(layout, *widget_, twips_, files);
 }

@@ -8,7 +8,7 @@
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_controls.h"
 
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 #include <map>
@@ -25,7 +25,7 @@ QString QtText(const std::string& text) { return QString::fromStdString(text); }
 
 void ApplyFont(QWidget& widget, const platform::Font& layoutFont)
 {
-    const platform::Font font = platform::ResolvedFont(layoutFont);
+    const platform::Font font = rules::ResolvedFont(layoutFont);
     QFont qfont = widget.font();
     if (!font.family.empty())
         qfont.setFamily(QtText(font.family));
@@ -42,7 +42,7 @@ QLabel* MakeLabel(const ControlLayout& control, QWidget* parent)
     return label;
 }
 
-double LayoutPointsOf(const ControlLayout& control) { return platform::ResolvedFont(control.font).points; }
+double LayoutPointsOf(const ControlLayout& control) { return rules::ResolvedFont(control.font).points; }
 
 QComboBox* MakeComboBox(const ControlLayout& control, bool editable, QWidget* parent)
 {
@@ -107,7 +107,7 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
                              platform::FileOpener& files)
 {
     WindowControls controls;
-    const std::vector<const ControlLayout*> tabOrder = platform::TabOrder(layout);
+    const std::vector<const ControlLayout*> tabOrder = rules::TabOrder(layout);
     std::map<std::string, QWidget*> byName;
     for (const ControlLayout& control : layout.controls) {
         QWidget* widget = BuildControl(control, window, twips, files, controls);
@@ -141,7 +141,7 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
 
     window.setEnterButtonRule([layout, byName](const QWidget* focused) -> QPushButton* {
         const platform::ControlLayout* button =
-            platform::EnterKeyButton(layout, focused ? focused->objectName().toStdString() : std::string());
+            rules::EnterKeyButton(layout, focused ? focused->objectName().toStdString() : std::string());
         return button ? qobject_cast<QPushButton*>(byName.at(button->name)) : nullptr;
     });
     return controls;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/memory_fallback_settings.h"
-#include "platform/throttled_pump.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/twips.h"
 #include "platform/win32/win32_event_pump.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_program.h"
 #include "platform/win32/win32_ui_thread.h"
+#include "rules/memory_fallback_settings.h"
+#include "rules/throttled_pump.h"
 
 namespace tunelode::win32 {
 
@@ -40,10 +40,10 @@ private:
     Win32MessageBoxes messages_;
     Win32Program program_;
     Win32EventPump messagePump_;
-    platform::ThrottledPump pump_{messagePump_};
+    rules::ThrottledPump pump_{messagePump_};
     Win32UiThread uiThread_;
     RegistrySettingsStore registry_;
-    platform::MemoryFallbackSettings settings_{registry_};
+    rules::MemoryFallbackSettings settings_{registry_};
 };
 
 } // namespace tunelode::win32

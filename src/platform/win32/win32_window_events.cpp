@@ -4,7 +4,7 @@
 #include "platform/win32/win32_window.h"
 
 #include "platform/win32/wide_text.h"
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -59,7 +59,7 @@ bool Win32Window::pressEnterButton(const MSG& message)
     if (focused && ::GetClassNameW(focused, focusedClass, 16) &&
         std::wstring_view(focusedClass) == L"ComboBox" && ::SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0))
         return false; // Enter closes the open list
-    const platform::ControlLayout* button = platform::EnterKeyButton(self->layout_, focusedName);
+    const platform::ControlLayout* button = rules::EnterKeyButton(self->layout_, focusedName);
     if (!button)
         return false;
     const HWND target = self->controls_.byName.at(button->name);

@@ -1,7 +1,7 @@
 #include "platform/win32/window_controls.h"
 
 #include "platform/win32/wide_text.h"
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr int kComboDropDownRows = 8;
 // A family the layout leaves open is the classic dialog font, MS Sans Serif.
 HFONT CreateLayoutFont(const platform::Font& layoutFont, const Twips& twips)
 {
-    const platform::Font font = platform::ResolvedFont(layoutFont);
+    const platform::Font font = rules::ResolvedFont(layoutFont);
     const std::wstring family = Widen(font.family.empty() ? "MS Sans Serif" : font.family);
     LOGFONTW face{};
     face.lfHeight = -static_cast<LONG>(std::lround(font.points * twips.dpiY() / 72.0));
@@ -36,7 +36,7 @@ bool UsesDefaultFont(const platform::Font& font)
 // second line that would show cut in half when the font is wider.
 DWORD LabelWrapStyle(const platform::ControlLayout& label, const Twips& twips)
 {
-    const double lineHeight = platform::ResolvedFont(label.font).points * twips.dpiY() / 72.0 * 1.2;
+    const double lineHeight = rules::ResolvedFont(label.font).points * twips.dpiY() / 72.0 * 1.2;
     return twips.toPixelsY(label.height) < 2 * lineHeight ? SS_LEFTNOWORDWRAP : SS_LEFT;
 }
 
@@ -153,7 +153,7 @@ WindowControls BuildControls(HWND parent, const platform::WindowLayout& layout, 
 
     // The dialog keyboard interface tabs in z-order: the tab order first, then the rest.
     std::vector<HWND> zOrder;
-    for (const platform::ControlLayout* c : platform::TabOrder(layout)) {
+    for (const platform::ControlLayout* c : rules::TabOrder(layout)) {
         const HWND handle = controls.byName.at(c->name);
         ::SetWindowLongW(handle, GWL_STYLE, ::GetWindowLongW(handle, GWL_STYLE) | WS_TABSTOP);
         zOrder.push_back(handle);

@@ -1,9 +1,9 @@
 // The rules the core lays over every realisation: the in-memory stand-in for
 // a settings write the store refuses, how often the event pump runs, and
 // which decimal separators number texts can use.
-#include "platform/memory_fallback_settings.h"
-#include "platform/number_locale.h"
-#include "platform/throttled_pump.h"
+#include "rules/memory_fallback_settings.h"
+#include "rules/throttled_pump.h"
+#include "rules/usable_number_locale.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/recording_pump.h"
 
@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 TEST(MemoryFallbackSettings, MemoryStandsInOnlyForARefusedWrite)
 {
     fakes::FakeSettings store;
-    platform::MemoryFallbackSettings settings(store);
+    rules::MemoryFallbackSettings settings(store);
 
     // A write the store takes is read from the store, also after another
     // program changes it.
@@ -43,7 +43,7 @@ TEST(MemoryFallbackSettings, WritesOnlyWhenTheProgramWrites)
     fakes::FakeSettings store;
     store.refuseWrites_ = true;
     {
-        platform::MemoryFallbackSettings settings(store);
+        rules::MemoryFallbackSettings settings(store);
         settings.write("Tunelode", "Settings", "NewPattern", "1");
         store.refuseWrites_ = false;
         settings.read("Tunelode", "Settings", "NewPattern");
@@ -56,7 +56,7 @@ TEST(ThrottledPump, SkipsCallsLessThanTenMillisecondsAfterTheLastRun)
 {
     fakes::RecordingPump events;
     auto now = std::chrono::steady_clock::time_point{};
-    platform::ThrottledPump pump(events, [&] { return now; });
+    rules::ThrottledPump pump(events, [&] { return now; });
 
     pump.pump(); // the first call always runs
     EXPECT_EQ(events.count(), 1);
@@ -87,5 +87,5 @@ TEST(NumberLocale, ASeparatorThatIsEmptyOrHoldsADigitFallsBackToThePoint)
     } cases[] = {{",", ","}, {".", "."}, {"\u066b", "\u066b"}, {"", "."},
                  {"5", "."}, {"0", "."}, {",9", "."}};
     for (const auto& c : cases)
-        EXPECT_EQ(platform::NumberLocale::withSeparator(c.separator).decimalSeparator, c.used) << c.separator;
+        EXPECT_EQ(rules::UsableNumberLocale(c.separator).decimalSeparator, c.used) << c.separator;
 }

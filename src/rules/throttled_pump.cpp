@@ -1,6 +1,6 @@
-#include "platform/throttled_pump.h"
+#include "rules/throttled_pump.h"
 
-namespace tunelode::platform {
+namespace tunelode::rules {
 
 void ThrottledPump::pump()
 {
@@ -10,4 +10,4 @@ void ThrottledPump::pump()
     lastRun_ = clock_(); // the gap counts from the end of a run: a long run is not followed at once
 }
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

@@ -1,8 +1,14 @@
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 
-namespace tunelode::platform {
+namespace tunelode::rules {
+
+using platform::ControlKind;
+using platform::ControlLayout;
+using platform::Font;
+using platform::WindowKind;
+using platform::WindowLayout;
 
 Font ResolvedFont(const Font& font)
 {
@@ -47,4 +53,4 @@ const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view
     return fallback;
 }
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

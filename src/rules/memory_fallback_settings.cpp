@@ -1,6 +1,6 @@
-#include "platform/memory_fallback_settings.h"
+#include "rules/memory_fallback_settings.h"
 
-namespace tunelode::platform {
+namespace tunelode::rules {
 
 std::string MemoryFallbackSettings::read(const std::string& application, const std::string& section,
                                          const std::string& key)
@@ -21,4 +21,4 @@ bool MemoryFallbackSettings::write(const std::string& application, const std::st
     return false;
 }
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tunelode::platform {
+namespace tunelode::rules {
 
 // Rules every window follows, whichever toolkit builds it. A backend asks
 // these and makes only the toolkit calls that carry the answer out.
@@ -15,21 +15,22 @@ inline constexpr double kDefaultFontPoints = 8.0;
 
 // The font a control is built with: the layout's size and weight, also when
 // it names no family (the family then is the platform's dialog font).
-Font ResolvedFont(const Font& font);
+platform::Font ResolvedFont(const platform::Font& font);
 
 // Labels, lines and the media player never take the keyboard focus.
-bool TakesFocus(ControlKind kind);
+bool TakesFocus(platform::ControlKind kind);
 
 // The controls that take the focus, in tab order: ascending tabIndex, layout
 // order among equal ones. The first has the focus when the window opens.
-std::vector<const ControlLayout*> TabOrder(const WindowLayout& layout);
+std::vector<const platform::ControlLayout*> TabOrder(const platform::WindowLayout& layout);
 
 // A main window appears maximised the first time it is shown, however it
 // is shown (a plain show included); later shows keep the state the user gave it.
-bool FirstShownMaximized(WindowKind kind);
+bool FirstShownMaximized(platform::WindowKind kind);
 
 // The push button the Enter key presses: the focused control when it is a
 // push button, else the window's default button; null when there is none.
-const ControlLayout* EnterKeyButton(const WindowLayout& layout, std::string_view focusedControl);
+const platform::ControlLayout* EnterKeyButton(const platform::WindowLayout& layout,
+                                              std::string_view focusedControl);
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace tunelode::platform {
+namespace tunelode::rules {
 
 // How appended rows reach a list view: in batches, about thirty times a
 // second, because every insert a view takes costs it a relayout and a
@@ -60,4 +60,4 @@ private:
     bool pending_ = false;
 };
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

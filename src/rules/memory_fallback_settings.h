@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-namespace tunelode::platform {
+namespace tunelode::rules {
 
 // The settings as the program sees them. Reads and writes go to the store
 // when the program makes them. A write the store refuses is kept in memory
@@ -14,9 +14,9 @@ namespace tunelode::platform {
 // this run is the value read in this run; a later write of the same key that
 // the store takes ends the stand-in. Nothing is ever written later on the
 // program's behalf.
-class MemoryFallbackSettings : public SettingsStore {
+class MemoryFallbackSettings : public platform::SettingsStore {
 public:
-    explicit MemoryFallbackSettings(SettingsStore& store) : store_(store) {}
+    explicit MemoryFallbackSettings(platform::SettingsStore& store) : store_(store) {}
 
     std::string read(const std::string& application, const std::string& section,
                      const std::string& key) override;
@@ -25,8 +25,8 @@ public:
                const std::string& value) override;
 
 private:
-    SettingsStore& store_;
+    platform::SettingsStore& store_;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> refused_;
 };
 
-} // namespace tunelode::platform
+} // namespace tunelode::rules

@@ -1,4 +1,3 @@
-#include "platform/qt/combo_box_widget.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/line_widget.h"
 #include "platform/qt/list_table_view.h"

@@ -1,8 +1,10 @@
-#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_ui_services.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QScreen>
 
 #include <algorithm>
@@ -45,6 +47,13 @@ int RunBox(QMessageBox::Icon icon, const std::string& title, const std::string& 
 }
 
 } // namespace
+
+void QtEventPump::pump() { QCoreApplication::processEvents(); }
+
+void QtUiThread::post(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(&receiver_, std::move(work), Qt::QueuedConnection);
+}
 
 bool QtMessageBoxes::askYesNo(const std::string& title, const std::string& prompt)
 {

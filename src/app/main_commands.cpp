@@ -1,8 +1,18 @@
-// Deleting the selected file, after the user has confirmed it. The file
-// system is asked on a thread of its own, so a drive that answers late or
-// never leaves the window answering; the row goes when the file has gone.
-#include "app/detached_call.h"
+// The context menu's commands. Delete asks the file system on a thread of its
+// own, so a drive that answers late or never leaves the window answering; the
+// row goes when the file has gone. Play opens the player window once and
+// reuses it. Scan runs again straight into the main window; Select goes back
+// to the scan dialog for a new drive or pattern. About is modal over the main
+// window.
 #include "app/main_window.h"
+
+#include "actions/about.h"
+#include "actions/play_file.h"
+#include "app/detached_call.h"
+#include "scan/new_pattern.h"
+#include "scan/scan_run.h"
+#include "scan/scan_selection.h"
+#include "scan/summary_title.h"
 
 namespace tunelode::app {
 namespace {
@@ -11,6 +21,9 @@ struct DeleteOutcome {
     bool deleted = false;
     std::optional<std::uint32_t> attributes; // of the file left in place
 };
+
+// The player window shows its texts either way; this says why nothing is heard.
+constexpr const char* kNoSoundDeviceText = "No sound output device was found: the file plays without sound.";
 
 } // namespace
 
@@ -61,6 +74,54 @@ void Main::mnuDelete_Click()
             services_.messages.showError("Error!", prompt + fullPath);
             window_->setBusyCursor(false);
         });
+}
+
+void Main::mnuPlay_Click()
+{
+    const list::Row* selected = list_.selectedRow();
+    if (!selected)
+        return;
+    if (!player_ || !player_->isOpen()) {
+        player_ = std::make_unique<actions::PlayFile>(services_.windows, selected->fullPath());
+        player_->show();
+    } // an open player stays where it is, as it is: not moved, not raised
+    player_->play(std::string(selected->text()), list_.location(*selected));
+    if (!toldNoSoundDevice_ && !player_->canBeHeard()) {
+        toldNoSoundDevice_ = true;
+        services_.messages.showError("Error!", kNoSoundDeviceText);
+    }
+}
+
+void Main::mnuScan_Click()
+{
+    if (activity_.running())
+        return; // one scan at a time
+    scan::ScanActivity::Claim claim(activity_);
+
+    list_.clear();
+    const scan::ScanSelection selection = scan::FreshSelection(services_.drives);
+    scan::RunListedScan(engine_, *window_, list_, services_.messages, selection.drive,
+                        [&selection] { return selection.pattern; });
+    window_->setTitle(scan::SummaryTitle(list_.rowCount(), engine_.RunningTotal(), services_.locale));
+}
+
+void Main::mnuSelect_Click()
+{
+    if (activity_.running())
+        return;
+    engine_.resetTotal();
+    scan::WriteNewPattern(services_.settings, "1");
+    list_.clear();
+    window_->hide();
+    openScanDialog();
+}
+
+void Main::mnuExit_Click() { services_.program.end(); }
+
+void Main::mnuAbout_Click()
+{
+    actions::About about(services_.windows);
+    about.showModal();
 }
 
 } // namespace tunelode::app

@@ -1,9 +1,8 @@
-#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_application.h"
 
 namespace tunelode::qt {
 
-QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files, const char* desktopId)
-    : application_(argc, argv), windows_(files)
+QtApplication::QtApplication(int& argc, char** argv, const char* desktopId) : application_(argc, argv)
 {
     // The window class (X11) and application id (Wayland) that tie the
     // windows to the desktop entry, whatever name the program was started by.
@@ -15,6 +14,6 @@ QtPlatform::QtPlatform(int& argc, char** argv, platform::FileOpener& files, cons
     application_.setQuitOnLastWindowClosed(false);
 }
 
-int QtPlatform::exec() { return QApplication::exec(); }
+int QtApplication::exec() { return QApplication::exec(); }
 
 } // namespace tunelode::qt

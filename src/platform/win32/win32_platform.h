@@ -2,10 +2,8 @@
 
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/twips.h"
-#include "platform/win32/win32_event_pump.h"
-#include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_program.h"
-#include "platform/win32/win32_ui_thread.h"
+#include "platform/win32/win32_ui_services.h"
 #include "rules/memory_fallback_settings.h"
 #include "rules/throttled_pump.h"
 

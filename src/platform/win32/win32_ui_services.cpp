@@ -1,4 +1,8 @@
-#include "platform/win32/win32_ui_thread.h"
+#include "platform/win32/win32_ui_services.h"
+
+#include "platform/win32/message_dispatch.h"
+#include "platform/win32/thread_windows.h"
+#include "platform/win32/wide_text.h"
 
 #include <memory>
 
@@ -11,7 +15,30 @@ constexpr UINT kRunWork = WM_APP + 1; // lParam: a std::function<void()> made by
 
 using Work = std::function<void()>;
 
+int ShowBox(const std::string& title, const std::string& prompt, UINT type)
+{
+    const HWND owner = ::GetActiveWindow();
+    // Modal to the whole program: the player and every other window wait too.
+    std::vector<HWND> disabled = DisableThreadWindows(owner); // the box itself disables its owner
+    const int answer =
+        ::MessageBoxW(owner, Widen(prompt).c_str(), Widen(title).c_str(), type | (owner ? 0 : MB_TASKMODAL));
+    EnableWindows(disabled);
+    return answer;
+}
+
 } // namespace
+
+void Win32EventPump::pump()
+{
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam)); // for the loop outside
+            break;
+        }
+        DispatchOne(message);
+    }
+}
 
 Win32UiThread::Win32UiThread()
 {
@@ -50,6 +77,16 @@ LRESULT CALLBACK Win32UiThread::windowProc(HWND window, UINT message, WPARAM wPa
     const std::unique_ptr<Work> work(reinterpret_cast<Work*>(lParam));
     (*work)();
     return 0;
+}
+
+bool Win32MessageBoxes::askYesNo(const std::string& title, const std::string& prompt)
+{
+    return ShowBox(title, prompt, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON1) == IDYES;
+}
+
+void Win32MessageBoxes::showError(const std::string& title, const std::string& prompt)
+{
+    ShowBox(title, prompt, MB_OK | MB_ICONERROR);
 }
 
 } // namespace tunelode::win32

@@ -22,16 +22,10 @@
 
 #include "app/main_window.h"
 #include "bench/bench_support.h"
-#include "platform/memory_fallback_settings.h"
-#include "platform/posix/ini_settings_store.h"
-#include "platform/posix/posix_collator.h"
+#include "linux_services.h"
 #include "platform/posix/posix_drive_catalog.h"
-#include "platform/posix/posix_file_actions.h"
-#include "platform/posix/posix_file_opener.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_application.h"
 #include "platform/qt/qt_window.h"
-#include "platform/qt/user_settings_folder.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -68,21 +62,7 @@ private:
 
 // One run of the program over drive c: on the tree.
 struct Program {
-    Program(qt::QtPlatform& toolkit, const std::string& root)
-        : settingsFile(qt::UserSettingsFolder()), drives(root), services{toolkit.windows(),
-                                                                         toolkit.messages(),
-                                                                         toolkit.program(),
-                                                                         toolkit.pump(),
-                                                                         toolkit.uiThread(),
-                                                                         settings,
-                                                                         fileSystem,
-                                                                         drives,
-                                                                         files,
-                                                                         collator,
-                                                                         platform::NumberLocale{}},
-          main(services)
-    {
-    }
+    explicit Program(const std::string& root) : drives(root) {}
 
     // Start-up with the pattern typed and Scan! pressed at once: the
     // milliseconds from the press until every row is shown.
@@ -109,14 +89,9 @@ struct Program {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
-    posix::IniSettingsStore settingsFile;
-    platform::MemoryFallbackSettings settings{settingsFile};
-    std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
     FixtureDrive drives;
-    posix::PosixFileActions files;
-    posix::PosixCollator collator;
-    platform::Services services;
-    app::Main main;
+    LinuxServices desktop{{.drives = &drives}};
+    app::Main main{desktop.services()};
 };
 
 // The user-interface thread's processor time so far.
@@ -207,14 +182,14 @@ bool DeleteRow(app::Main& main, std::size_t position)
     return main.list().rowCount() == before - 1;
 }
 
-int Session(qt::QtPlatform& toolkit, const std::string& root)
+int Session(const std::string& root)
 {
     const std::string deleteName = "Deleted by the session.mp3";
     const std::string deletePath = root + "/" + deleteName;
     std::ofstream(deletePath) << "not a sound";
     const std::size_t files = bench::RunFind(root, true); // also warms the page cache
     const long residentBefore = bench::StatusKiB("VmRSS:");
-    Program program(toolkit, root);
+    Program program(root);
     program.main.ListView1_ColumnClick(2); // sorted by Path before the rows arrive
     PauseWatch watch(program.main.list(), files);
     QTimer::singleShot(0, [&] { watch.start(); });
@@ -284,10 +259,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    posix::PosixFileOpener opener;
-    qt::QtPlatform toolkit(qtArgc, argv, opener);
+    qt::QtApplication application(qtArgc, argv);
     if (session)
-        return Session(toolkit, root);
+        return Session(root);
 
     const auto prepare = [&] {
         if (options.cold)
@@ -309,7 +283,7 @@ int main(int argc, char** argv)
                 bench::Milliseconds([&] { bench::RunFd(root, options.extension, options.existing); }));
         }
         {
-            Program program(toolkit, root);
+            Program program(root);
             PauseWatch watch(program.main.list(), SIZE_MAX);
             prepare();
             QTimer::singleShot(0, [&] { watch.start(); });
@@ -321,12 +295,12 @@ int main(int argc, char** argv)
         if (onlyFirstScans)
             continue; // the sorted and unsorted scans are compared warm on generated trees
         {
-            Program program(toolkit, root);
+            Program program(root);
             unsortedTimes.push_back(program.firstScan(QStringLiteral("*")));
             allRows = program.main.list().rowCount();
         }
         {
-            Program program(toolkit, root);
+            Program program(root);
             program.main.ListView1_ColumnClick(1); // sorting on before the rows arrive
             sortedTimes.push_back(program.firstScan(QStringLiteral("*")));
         }

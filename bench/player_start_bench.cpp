@@ -18,7 +18,8 @@
 #include "bench/bench_support.h"
 #include "platform/posix/posix_drive_catalog.h"
 #include "platform/posix/posix_file_opener.h"
-#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_window_factory.h"
 #include "tests/sound/audio_files.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,8 @@ void Idle(int ms)
 int Round(int argc, char** argv, const std::string& song)
 {
     posix::PosixFileOpener opener;
-    qt::QtPlatform toolkit(argc, argv, opener);
+    qt::QtApplication application(argc, argv);
+    qt::QtWindowFactory windows(opener);
     const std::size_t slash = song.rfind('/');
     const platform::FileLocation file{posix::DriveOnFolder('c', song.substr(0, slash)).value(),
                                       song.substr(slash + 1)};
@@ -87,7 +89,7 @@ int Round(int argc, char** argv, const std::string& song)
 
     QElapsedTimer handler;
     handler.start();
-    actions::PlayFile player(toolkit.windows(), "C:\\song.wav");
+    actions::PlayFile player(windows, "C:\\song.wav");
     player.show();
     player.play("song.wav", file);
     const double playMs = double(handler.nsecsElapsed()) / 1e6;

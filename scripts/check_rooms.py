@@ -9,24 +9,30 @@ The rooms, from the top down; each may include only the rooms listed for it:
   scan     scan dialog and engine    -> list, text, platform
   actions  the other windows         -> text, platform
   list     the main window's rows    -> text, platform
+  rules    what every realisation follows (the settings' stand-in, the
+           pump's pace, row batches, window rules)
+                                     -> text, platform
   text     UTF-8, case, number texts -> platform
   platform the narrow interfaces     -> (nothing)
   realisations (platform/posix, platform/qt, platform/win32)
-                                     -> platform, text
+                                     -> rules, platform, text
+The realisations carry the rules out, so they may read them; the rules never
+reach a realisation, which keeps the graph acyclic.
 Usage: check_rooms.py SRC_DIR
 """
 import os
 import re
 import sys
 
-REALISATION_USES = {"platform", "text"}
+REALISATION_USES = {"rules", "platform", "text"}
 ALLOWED = {
-    "entries": {"app", "scan", "actions", "list", "text", "platform", "platform/posix", "platform/qt",
-                "platform/win32"},
+    "entries": {"app", "scan", "actions", "list", "rules", "text", "platform", "platform/posix",
+                "platform/qt", "platform/win32"},
     "app": {"scan", "actions", "list", "text", "platform"},
     "scan": {"list", "text", "platform"},
     "actions": {"text", "platform"},
     "list": {"text", "platform"},
+    "rules": {"text", "platform"},
     "text": {"platform"},
     "platform": set(),
     "platform/posix": REALISATION_USES,

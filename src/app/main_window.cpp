@@ -1,3 +1,6 @@
+// The main window's life cycle, from building it to the end of the program,
+// and its list's events: header clicks sort, a right press opens the context
+// menu, the Delete key deletes.
 #include "app/main_window.h"
 
 #include "actions/play_file.h"
@@ -68,6 +71,24 @@ void Main::Form_QueryUnload()
     services_.program.end();
 }
 
-void Main::mnuExit_Click() { services_.program.end(); }
+void Main::ListView1_ColumnClick(int columnIndex)
+{
+    list_.setSortColumn(columnIndex - 1);
+    list_.setSortDirection(list_.sortDirection() == 0 ? 1 : 0);
+    list_.sortRows();
+}
+
+void Main::ListView1_MouseDown(int button)
+{
+    const std::size_t rows = list_.rowCount();
+    if (button == platform::MouseButton::Right && rows > 0)
+        window_->showContextMenu();
+}
+
+void Main::ListView1_KeyDown(int keyCode)
+{
+    if (keyCode == platform::KeyCode::Delete)
+        mnuDelete_Click();
+}
 
 } // namespace tunelode::app

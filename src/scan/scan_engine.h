@@ -39,7 +39,7 @@ namespace tunelode::scan {
 class ScanEngine {
 public:
     // The longest the walk waits for a folder without pumping: the pump's
-    // own interval (see platform::ThrottledPump).
+    // own interval (see rules::ThrottledPump).
     static constexpr std::chrono::milliseconds kWaitSlice{10};
 
     ScanEngine(std::shared_ptr<platform::FileSystemService> fileSystem, platform::RowSink& rows,

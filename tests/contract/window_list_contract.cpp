@@ -304,7 +304,7 @@ void CheckTabOrder(const WindowProbe& probe)
 
 void CheckDialogKeys(const WindowProbe& probe)
 {
-    using platform::DialogKey;
+    using rules::DialogKey;
     struct Case {
         const char* focus;
         DialogKey key;

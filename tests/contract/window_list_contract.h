@@ -4,9 +4,9 @@
 // passes: what a built window really shows and how it answers the keyboard
 // and the mouse. Each realisation's test gives a probe that reads and works
 // its windows as a user would see and work them.
-#include "platform/dialog_keys.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "rules/dialog_keys.h"
 
 #include <cstddef>
 #include <functional>
@@ -42,7 +42,7 @@ struct WindowProbe {
     std::function<void(platform::Window&, const std::string& control)> focus;
     // Enter or Escape typed into the active window; returns once the window
     // has handled it.
-    std::function<void(platform::Window&, platform::DialogKey)> pressKey;
+    std::function<void(platform::Window&, rules::DialogKey)> pressKey;
 
     // The rows the list control holds, and the one it shows selected.
     std::function<std::size_t(platform::Window&, const std::string& list)> shownRows;

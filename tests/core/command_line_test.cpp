@@ -1,12 +1,12 @@
 // The command line as both programs read it: the words in, the answer out.
-#include "platform/command_line.h"
+#include "rules/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using namespace tunelode::platform;
+using namespace tunelode::rules;
 
 namespace {
 

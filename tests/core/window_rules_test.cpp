@@ -1,8 +1,8 @@
 // Rules the Qt and Win32 windows both follow: menu texts, the dialog font,
 // how labels set their texts, and the dialog keys.
-#include "platform/dialog_keys.h"
-#include "platform/label_rules.h"
-#include "platform/menu_text.h"
+#include "rules/dialog_keys.h"
+#include "rules/label_rules.h"
+#include "rules/menu_text.h"
 #include "scan/scan_drive_layout.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 using namespace tunelode;
 using namespace tunelode::platform;
+using namespace tunelode::rules;
 
 namespace {
 

@@ -1,21 +1,11 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "platform/memory_fallback_settings.h"
-#include "platform/posix/ini_settings_store.h"
-#include "platform/posix/posix_collator.h"
+#include "linux_services.h"
 #include "platform/posix/posix_drive_catalog.h"
-#include "platform/posix/posix_file_actions.h"
-#include "platform/posix/posix_file_opener.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/process_end.h"
-#include "platform/qt/qt_event_pump.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_ui_thread.h"
+#include "platform/qt/qt_ui_services.h"
 #include "platform/qt/qt_window.h"
-#include "platform/qt/qt_window_factory.h"
-#include "platform/qt/user_settings_folder.h"
-#include "platform/throttled_pump.h"
+#include "rules/throttled_pump.h"
 #include "tests/fakes/fake_services.h"
 
 #include <QAbstractItemView>
@@ -65,7 +55,7 @@ public:
 
 private:
     qt::QtEventPump events_;
-    platform::ThrottledPump real_{events_};
+    rules::ThrottledPump real_{events_};
     std::function<void()> hook_;
     int countdown_ = 0;
 };
@@ -111,10 +101,15 @@ private:
 
 // The real program on the offscreen platform: Qt windows, the POSIX file
 // system with drive c: on a temporary folder, settings in the test's folder.
-// Only the end of the program is replaced, unless a test asks for the real one.
+// The test puts in its own pump, interface thread and drives, to steer them,
+// and its own end of the program, unless it asks for the real one.
 struct DesktopHarness {
     explicit DesktopHarness(bool realProgramEnd = false)
-        : program(realProgramEnd ? static_cast<platform::Program&>(realEnd) : unwinding)
+        : desktop({.program = realProgramEnd ? nullptr : &unwinding,
+                   .pump = &pump,
+                   .uiThread = &uiThread,
+                   .drives = &drives,
+                   .locale = platform::NumberLocale{}})
     {
         drives.entries_ = {posix::DriveOnFolder('c', folder.path().toStdString()).value()};
         settings.write("Tunelode", "Settings", "NewPattern", "");
@@ -140,32 +135,13 @@ struct DesktopHarness {
 
     QTemporaryDir folder{QString::fromLocal8Bit(qgetenv("TUNELODE_TEST_CONFIG")) +
                          QStringLiteral("/drive-XXXXXX")};
-    posix::PosixFileOpener opener;
-    qt::QtWindowFactory windows{opener};
-    qt::QtMessageBoxes messages;
-    posix::IniSettingsStore settingsFile{qt::UserSettingsFolder()};
-    platform::MemoryFallbackSettings settings{settingsFile};
-    platform::ProcessEnd realEnd;
     UnwindingProgram unwinding;
-    platform::Program& program;
     HookedPump pump;
-    std::shared_ptr<posix::PosixFileSystem> fileSystem = std::make_shared<posix::PosixFileSystem>();
-    fakes::FakeDrives drives;
-    posix::PosixFileActions files;
-    posix::PosixCollator collator;
     HoldableUiThread uiThread;
-    platform::Services services{windows,
-                                messages,
-                                program,
-                                pump,
-                                uiThread,
-                                settings,
-                                fileSystem,
-                                drives,
-                                files,
-                                collator,
-                                platform::NumberLocale{}};
-    std::unique_ptr<app::Main> main = std::make_unique<app::Main>(services);
+    fakes::FakeDrives drives;
+    LinuxServices desktop;
+    platform::SettingsStore& settings = desktop.services().settings;
+    std::unique_ptr<app::Main> main = std::make_unique<app::Main>(desktop.services());
 };
 
 // Runs `act` on the first widget `find` returns, polling from the event loop,

@@ -1,6 +1,6 @@
 // The report list over the application's model, through the real widgets.
 #include "platform/qt/list_table_view.h"
-#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_ui_services.h"
 #include "platform/qt/twips.h"
 #include "tests/qt/list_model_stand_in.h"
 #include "tests/qt/qt_test_support.h"

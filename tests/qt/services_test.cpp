@@ -1,8 +1,6 @@
 // Message boxes, the event pump and the display check.
 #include "platform/qt/display_check.h"
-#include "platform/qt/qt_event_pump.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_ui_thread.h"
+#include "platform/qt/qt_ui_services.h"
 #include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // Where the program keeps its settings, that QSettings and the program read
 // each other's files, and the program's end, which writes nothing.
 #include "platform/posix/ini_settings_store.h"
-#include "platform/process_end.h"
 #include "platform/qt/user_settings_folder.h"
+#include "rules/process_end.h"
 
 #include <QFile>
 #include <QSettings>
@@ -68,7 +68,7 @@ TEST_F(SettingsStoreTest, EndingTheProgramExitsAtOnceAndWritesNothing)
             // Another copy of the program changes the value meanwhile.
             posix::IniSettingsStore(qt::UserSettingsFolder())
                 .write("Tunelode", "Settings", "NewPattern", "abc");
-            platform::ProcessEnd program;
+            rules::ProcessEnd program;
             std::atexit(FailIfRun); // no exit handler may run
             program.end();
         },

@@ -1,7 +1,7 @@
 // Windows built from layout data: pixels, texts, kinds, placement, icon.
-#include "platform/label_rules.h"
 #include "platform/qt/qt_window_factory.h"
 #include "platform/qt/twips.h"
+#include "rules/label_rules.h"
 #include "scan/scan_drive_layout.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/qt/window_layouts.h"
@@ -45,7 +45,7 @@ TEST(QtWindowLayout, PlacesEveryControlInPixelsWithItsTexts)
         ASSERT_NE(widget, nullptr);
         // The one label holds one line: its box spans its reach.
         const bool label = control.kind == platform::ControlKind::Label;
-        const int width = label ? platform::LabelReach(layout, control) : control.width;
+        const int width = label ? rules::LabelReach(layout, control) : control.width;
         EXPECT_EQ(widget->geometry(), twips.toPixels(control.left, control.top, width, control.height))
             << control.name;
     }
@@ -102,7 +102,7 @@ TEST(QtWindowLayout, LabelsShareTheDialogFontAndRunOnToTheirReach)
         EXPECT_EQ(label->font(), first) << control.name; // one size for the whole sentence
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8) << control.name;
         EXPECT_FALSE(label->wordWrap()) << control.name;
-        EXPECT_EQ(label->width(), twips.toPixelsX(platform::LabelReach(layout, control))) << control.name;
+        EXPECT_EQ(label->width(), twips.toPixelsX(rules::LabelReach(layout, control))) << control.name;
     }
     EXPECT_EQ(Child<QWidget>(window, "cmdScan")->font(), first); // and the buttons' font too
 

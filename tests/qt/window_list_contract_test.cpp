@@ -68,9 +68,9 @@ contract::WindowProbe Probe(qt::QtWindowFactory& windows)
         .pressTab = [](platform::Window&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
         .focus = [](platform::Window& window, const std::string& name) { Control(window, name)->setFocus(); },
         .pressKey =
-            [](platform::Window&, platform::DialogKey key) {
+            [](platform::Window&, rules::DialogKey key) {
                 QTest::keyClick(QApplication::focusWidget(),
-                                key == platform::DialogKey::Enter ? Qt::Key_Return : Qt::Key_Escape);
+                                key == rules::DialogKey::Enter ? Qt::Key_Return : Qt::Key_Escape);
             },
         .shownRows =
             [](platform::Window& window, const std::string& name) {

@@ -110,8 +110,8 @@ contract::WindowProbe Probe(platform::WindowFactory& windows)
         // Through the program's own message loop, like a key from the
         // keyboard; what is posted is handled before the wait looks.
         .pressKey =
-            [](platform::Window&, platform::DialogKey key) {
-                PostKeyToFocus(key == platform::DialogKey::Enter ? VK_RETURN : VK_ESCAPE);
+            [](platform::Window&, rules::DialogKey key) {
+                PostKeyToFocus(key == rules::DialogKey::Enter ? VK_RETURN : VK_ESCAPE);
                 WaitUntil([] { return true; });
             },
         .shownRows =

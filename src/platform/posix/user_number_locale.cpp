@@ -1,5 +1,7 @@
 #include "platform/posix/user_number_locale.h"
 
+#include "rules/usable_number_locale.h"
+
 #include <langinfo.h>
 #include <locale.h>
 #include <string>
@@ -14,7 +16,7 @@ platform::NumberLocale UserNumberLocale()
             separator = text;
         ::freelocale(user);
     }
-    return platform::NumberLocale::withSeparator(separator);
+    return rules::UsableNumberLocale(separator);
 }
 
 } // namespace tunelode::posix

@@ -10,7 +10,7 @@ namespace tunelode::qt {
 namespace {
 
 // What QGuiApplication, QApplication and the X11 platform take out of argv.
-const std::vector<platform::ToolkitOption> kQtOptions = {
+const std::vector<rules::ToolkitOption> kQtOptions = {
     {"platform", "name[:options]"},
     {"platformpluginpath", "path"},
     {"platformtheme", "name"},
@@ -37,11 +37,11 @@ const std::vector<platform::ToolkitOption> kQtOptions = {
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, const platform::ProgramDescription& program)
+std::optional<int> AnswerCommandLine(int argc, char** argv, const rules::ProgramDescription& program)
 {
     const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
-    const platform::CommandLineAnswer answer =
-        platform::ReadCommandLine(words, program, {.programName = "tunelode", .toolkitOptions = kQtOptions});
+    const rules::CommandLineAnswer answer =
+        rules::ReadCommandLine(words, program, {.programName = "tunelode", .toolkitOptions = kQtOptions});
     std::fputs(answer.output.c_str(), stdout);
     std::fputs(answer.error.c_str(), stderr);
     return answer.exitStatus;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/command_line.h"
+#include "rules/command_line.h"
 
 #include <optional>
 
@@ -10,6 +10,6 @@ namespace tunelode::qt {
 // options (-platform, -style, ...) known as the toolkit's, and writes the
 // answer to the standard output or error. Gives the exit status when the
 // program ends there.
-std::optional<int> AnswerCommandLine(int argc, char** argv, const platform::ProgramDescription& program);
+std::optional<int> AnswerCommandLine(int argc, char** argv, const rules::ProgramDescription& program);
 
 } // namespace tunelode::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/context_menu.h"
 
-#include "platform/menu_text.h"
+#include "rules/menu_text.h"
 
 #include <QMenu>
 
@@ -16,8 +16,7 @@ std::optional<std::string> RunContextMenu(const std::vector<platform::MenuItemLa
         if (item.caption == "-")
             menu.addSeparator();
         else
-            names[menu.addAction(QString::fromStdString(platform::LiteralMenuText(item.caption)))] =
-                item.name;
+            names[menu.addAction(QString::fromStdString(rules::LiteralMenuText(item.caption)))] = item.name;
     }
     QAction* chosen = menu.exec(place);
     if (!chosen)

@@ -24,7 +24,7 @@ ListTableModel::ListTableModel(QStringList headers, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers))
 {
     flushTimer_.setSingleShot(true);
-    flushTimer_.setInterval(platform::RowBatches::kIntervalMs);
+    flushTimer_.setInterval(rules::RowBatches::kIntervalMs);
     connect(&flushTimer_, &QTimer::timeout, this, &ListTableModel::flushPending);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/list_view.h"
-#include "platform/row_batches.h"
+#include "rules/row_batches.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -10,7 +10,7 @@
 namespace tunelode::qt {
 
 // A Qt table model over the application's ListViewModel, read by position.
-// Appended rows reach the view in batches (platform::RowBatches); other
+// Appended rows reach the view in batches (rules::RowBatches); other
 // changes flush the pending rows first.
 class ListTableModel : public QAbstractTableModel, public platform::ListViewObserver {
     Q_OBJECT
@@ -48,7 +48,7 @@ signals:
 private:
     QStringList headers_;
     platform::ListViewModel* source_ = nullptr;
-    platform::RowBatches batches_; // the rows the view has been told about
+    rules::RowBatches batches_; // the rows the view has been told about
     bool restructuring_ = false;
     QTimer flushTimer_;
 };

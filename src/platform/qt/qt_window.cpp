@@ -1,18 +1,28 @@
 #include "platform/qt/qt_window.h"
 
-#include "platform/qt/app_icon.h"
 #include "platform/qt/context_menu.h"
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_manager.h"
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace tunelode::qt {
 
 namespace {
+
+// The program's own icon, 32 and 16 pixels square, in sixteen colours: images
+// made at build time from the icon's drawing and built in as Qt resources.
+QIcon AppIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon/16.png"), QSize(16, 16));
+    return icon;
+}
 
 Qt::WindowFlags FlagsFor(platform::WindowKind kind)
 {
@@ -45,7 +55,7 @@ QtWindow::QtWindow(const platform::WindowLayout& layout, platform::FileOpener& f
     if (layout.hasOwnIcon)
         widget_->setWindowIcon(AppIcon());
     QFont font = widget_->font();
-    font.setPointSizeF(platform::kDefaultFontPoints);
+    font.setPointSizeF(rules::kDefaultFontPoints);
     widget_->setFont(font);
     controls_ = BuildControls(layout, *widget_, twips_, files);
 }

@@ -79,7 +79,7 @@ void TopLevelWidget::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (dialogKey_ && (enter || key == Qt::Key_Escape)) {
-        const KeyAnswer answer = dialogKey_(enter ? platform::DialogKey::Enter : platform::DialogKey::Escape,
+        const KeyAnswer answer = dialogKey_(enter ? rules::DialogKey::Enter : rules::DialogKey::Escape,
                                             QApplication::focusWidget());
         if (answer.press && answer.press->isEnabled())
             answer.press->click();

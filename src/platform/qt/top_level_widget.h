@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog_keys.h"
+#include "rules/dialog_keys.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -23,7 +23,7 @@ public:
         QPushButton* press = nullptr;
         bool taken = false;
     };
-    using DialogKeyRule = std::function<KeyAnswer(platform::DialogKey key, const QWidget* focused)>;
+    using DialogKeyRule = std::function<KeyAnswer(rules::DialogKey key, const QWidget* focused)>;
     void setDialogKeyRule(DialogKeyRule rule);
     void setCloseRequestHandler(std::function<void()> handler);
     void setResizeHandler(std::function<void()> handler);

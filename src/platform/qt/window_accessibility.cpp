@@ -1,8 +1,6 @@
 #include "platform/qt/window_accessibility.h"
 
-#include "platform/qt/combo_box_widget.h"
 #include <QAccessible>
-
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QVariant>

@@ -2,12 +2,22 @@
 
 #include "platform/layout.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <map>
 #include <string>
 
 namespace tunelode::qt {
+
+// The combo boxes the windows are built with. A class of their own, so that
+// screen readers are given their accessible interface (NamedComboBox) before
+// Qt's own for any combo box.
+class ComboBoxWidget : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
 
 // What screen readers are told about a window: its role (the main window a
 // frame, the dialogs dialogs), given by its kind.

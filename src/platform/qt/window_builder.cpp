@@ -1,4 +1,3 @@
-#include "platform/qt/combo_box_widget.h"
 #include "platform/qt/line_widget.h"
 #include "platform/qt/list_table_view.h"
 #include "platform/qt/qt_media_player.h"
@@ -7,9 +6,9 @@
 #include "platform/qt/window_accessibility.h"
 #include "platform/qt/window_controls.h"
 
-#include "platform/dialog_keys.h"
-#include "platform/label_rules.h"
-#include "platform/window_rules.h"
+#include "rules/dialog_keys.h"
+#include "rules/label_rules.h"
+#include "rules/window_rules.h"
 
 #include <QFontDatabase>
 
@@ -28,14 +27,14 @@ QString QtText(const std::string& text) { return QString::fromStdString(text); }
 
 const QString& DialogFontFamily()
 {
-    static const QString family = QtText(platform::DialogFontFamily(
+    static const QString family = QtText(rules::DialogFontFamily(
         [](std::string_view name) { return QFontDatabase::hasFamily(QString::fromUtf8(name)); }));
     return family;
 }
 
 void ApplyFont(QWidget& widget, const platform::Font& layoutFont)
 {
-    const platform::Font font = platform::ResolvedFont(layoutFont);
+    const platform::Font font = rules::ResolvedFont(layoutFont);
     QFont qfont = widget.font();
     qfont.setFamily(font.family.empty() ? DialogFontFamily() : QtText(font.family));
     qfont.setPointSizeF(font.points);
@@ -48,7 +47,7 @@ QLabel* MakeLabel(const ControlLayout& control, QWidget* parent)
     auto* label = new QLabel(QtText(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(platform::FlowOf(control) == platform::LabelFlow::Wrapped);
+    label->setWordWrap(rules::FlowOf(control) == rules::LabelFlow::Wrapped);
     return label;
 }
 
@@ -57,8 +56,8 @@ QLabel* MakeLabel(const ControlLayout& control, QWidget* parent)
 QRect PlaceOf(const ControlLayout& control, const platform::WindowLayout& layout, const Twips& twips)
 {
     const bool oneLineLabel =
-        control.kind == ControlKind::Label && platform::FlowOf(control) == platform::LabelFlow::OneLine;
-    const int width = oneLineLabel ? platform::LabelReach(layout, control) : control.width;
+        control.kind == ControlKind::Label && rules::FlowOf(control) == rules::LabelFlow::OneLine;
+    const int width = oneLineLabel ? rules::LabelReach(layout, control) : control.width;
     return twips.toPixels(control.left, control.top, width, control.height);
 }
 
@@ -125,7 +124,7 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
                              platform::FileOpener& files)
 {
     WindowControls controls;
-    const std::vector<const ControlLayout*> tabOrder = platform::TabOrder(layout);
+    const std::vector<const ControlLayout*> tabOrder = rules::TabOrder(layout);
     std::map<std::string, QWidget*> byName;
     for (const ControlLayout& control : layout.controls) {
         QWidget* widget = BuildControl(control, window, twips, files, controls);
@@ -155,8 +154,8 @@ WindowControls BuildControls(const platform::WindowLayout& layout, TopLevelWidge
         previous = widget;
     }
 
-    window.setDialogKeyRule([layout, byName](platform::DialogKey key, const QWidget* focused) {
-        const platform::DialogKeyAnswer answer = platform::AnswerDialogKey(
+    window.setDialogKeyRule([layout, byName](rules::DialogKey key, const QWidget* focused) {
+        const rules::DialogKeyAnswer answer = rules::AnswerDialogKey(
             layout, key, focused ? focused->objectName().toStdString() : std::string());
         return TopLevelWidget::KeyAnswer{
             answer.press ? qobject_cast<QPushButton*>(byName.at(answer.press->name)) : nullptr, answer.taken};

@@ -66,13 +66,13 @@ std::wstring WindowsLines(const std::string& text)
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(const platform::ProgramDescription& program)
+std::optional<int> AnswerCommandLine(const rules::ProgramDescription& program)
 {
     std::vector<std::string> words;
     for (const std::wstring& word : Arguments())
         words.push_back(Narrow(word));
-    const platform::CommandLineAnswer answer =
-        platform::ReadCommandLine(words, program, {.programName = "tunelode.exe", .slashHelp = true});
+    const rules::CommandLineAnswer answer =
+        rules::ReadCommandLine(words, program, {.programName = "tunelode.exe", .slashHelp = true});
     if (!answer.output.empty())
         Tell(WindowsLines(answer.output), false);
     if (!answer.error.empty())

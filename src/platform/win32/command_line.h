@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/command_line.h"
+#include "rules/command_line.h"
 
 #include <optional>
 
@@ -11,6 +11,6 @@ namespace tunelode::win32 {
 // or error when the starter gave it one (a pipe or a file), else to the
 // console of the program that started it, else into a message box. Gives the
 // exit status when the program ends there.
-std::optional<int> AnswerCommandLine(const platform::ProgramDescription& program);
+std::optional<int> AnswerCommandLine(const rules::ProgramDescription& program);
 
 } // namespace tunelode::win32

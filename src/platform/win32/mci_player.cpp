@@ -5,7 +5,7 @@
 #include "platform/win32/examine.h"
 #include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_ui_services.h"
 
 #include <mmsystem.h>
 

@@ -87,7 +87,7 @@ void Win32ListView::rowsAppended()
 {
     // Called once per row during a scan: nothing here may cost more than a check.
     if (batches_.appended() && handle_)
-        ::SetTimer(handle_, kFlushTimerId, platform::RowBatches::kIntervalMs, nullptr);
+        ::SetTimer(handle_, kFlushTimerId, rules::RowBatches::kIntervalMs, nullptr);
 }
 
 void Win32ListView::showAllRows()

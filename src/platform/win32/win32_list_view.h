@@ -2,9 +2,9 @@
 
 #include "platform/layout.h"
 #include "platform/list_view.h"
-#include "platform/row_batches.h"
 #include "platform/win32/child_control.h"
 #include "platform/win32/twips.h"
+#include "rules/row_batches.h"
 
 #include <commctrl.h>
 
@@ -57,7 +57,7 @@ private:
     HWND handle_ = nullptr;
     const Twips& twips_;
     platform::ListViewModel* model_ = nullptr;
-    platform::RowBatches batches_;  // the rows the control has been told about
+    rules::RowBatches batches_;     // the rows the control has been told about
     bool showingSelection_ = false; // selection set by us, not by the user
     std::function<void(int)> columnClick_;
     MouseDownHandler mouseDown_;

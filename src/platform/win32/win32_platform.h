@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/memory_fallback_settings.h"
-#include "platform/process_end.h"
-#include "platform/throttled_pump.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/twips.h"
-#include "platform/win32/win32_event_pump.h"
-#include "platform/win32/win32_message_boxes.h"
-#include "platform/win32/win32_ui_thread.h"
+#include "platform/win32/win32_ui_services.h"
+#include "rules/memory_fallback_settings.h"
+#include "rules/process_end.h"
+#include "rules/throttled_pump.h"
 
 namespace tunelode::win32 {
 
@@ -38,12 +36,12 @@ public:
 private:
     Win32WindowFactory windows_;
     Win32MessageBoxes messages_;
-    platform::ProcessEnd program_;
+    rules::ProcessEnd program_;
     Win32EventPump messagePump_;
-    platform::ThrottledPump pump_{messagePump_};
+    rules::ThrottledPump pump_{messagePump_};
     Win32UiThread uiThread_;
     RegistrySettingsStore registry_;
-    platform::MemoryFallbackSettings settings_{registry_};
+    rules::MemoryFallbackSettings settings_{registry_};
 };
 
 } // namespace tunelode::win32

@@ -3,7 +3,7 @@
 #include "platform/win32/app_icon_resource.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_rules.h"
+#include "rules/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -160,7 +160,7 @@ void Win32Window::show()
 {
     if (!handle_)
         return;
-    const bool maximized = !shown_ && platform::FirstShownMaximized(kind_);
+    const bool maximized = !shown_ && rules::FirstShownMaximized(kind_);
     focusFirstOnActivation();
     ::ShowWindow(handle_, maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
     ::SetForegroundWindow(handle_);

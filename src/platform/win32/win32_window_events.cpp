@@ -3,9 +3,10 @@
 // and the context menu.
 #include "platform/win32/win32_window.h"
 
-#include "platform/dialog_keys.h"
-#include "platform/menu_text.h"
 #include "platform/win32/wide_text.h"
+#include "rules/dialog_keys.h"
+#include "rules/menu_text.h"
+#include "rules/window_rules.h"
 
 namespace tunelode::win32 {
 
@@ -49,8 +50,8 @@ bool Win32Window::answerDialogKey(const MSG& message)
     const bool listOpen = focused && ::GetClassNameW(focused, focusedClass, 16) &&
                           std::wstring_view(focusedClass) == L"ComboBox" &&
                           ::SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0);
-    const platform::DialogKeyAnswer answer = platform::AnswerDialogKey(
-        self->layout_, message.wParam == VK_RETURN ? platform::DialogKey::Enter : platform::DialogKey::Escape,
+    const rules::DialogKeyAnswer answer = rules::AnswerDialogKey(
+        self->layout_, message.wParam == VK_RETURN ? rules::DialogKey::Enter : rules::DialogKey::Escape,
         focusedName, listOpen);
     if (answer.press) {
         const HWND target = self->controls_.byName.at(answer.press->name);
@@ -148,7 +149,7 @@ void Win32Window::showContextMenu()
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
             ::AppendMenuW(menu, MF_STRING, i + 1,
-                          Widen(platform::LiteralMenuText(layout_.contextMenu[i].caption)).c_str());
+                          Widen(rules::LiteralMenuText(layout_.contextMenu[i].caption)).c_str());
     }
     POINT pointer{};
     ::GetCursorPos(&pointer);

@@ -1,8 +1,8 @@
 #include "platform/win32/window_controls.h"
 
-#include "platform/label_rules.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_rules.h"
+#include "rules/label_rules.h"
+#include "rules/window_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ bool FontInstalled(std::string_view family)
 
 HFONT CreateLayoutFont(const platform::Font& layoutFont, const Twips& twips)
 {
-    static const std::string dialogFamily = platform::DialogFontFamily(FontInstalled);
-    const platform::Font font = platform::ResolvedFont(layoutFont);
+    static const std::string dialogFamily = rules::DialogFontFamily(FontInstalled);
+    const platform::Font font = rules::ResolvedFont(layoutFont);
     const std::wstring family = Widen(font.family.empty() ? dialogFamily : font.family);
     LOGFONTW face{};
     face.lfHeight = -static_cast<LONG>(std::lround(font.points * twips.dpiY() / 72.0));
@@ -55,7 +55,7 @@ bool UsesDefaultFont(const platform::Font& font)
 
 DWORD LabelWrapStyle(const platform::ControlLayout& label)
 {
-    return platform::FlowOf(label) == platform::LabelFlow::Wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    return rules::FlowOf(label) == rules::LabelFlow::Wrapped ? SS_LEFT : SS_LEFTNOWORDWRAP;
 }
 
 // Where a control goes, in pixels at the window's DPI. A one-line label
@@ -64,9 +64,8 @@ DWORD LabelWrapStyle(const platform::ControlLayout& label)
 RECT PlacementOf(const platform::ControlLayout& c, const platform::WindowLayout& layout, const Twips& twips)
 {
     using platform::ControlKind;
-    const bool oneLineLabel =
-        c.kind == ControlKind::Label && platform::FlowOf(c) == platform::LabelFlow::OneLine;
-    int width = twips.toPixelsX(oneLineLabel ? platform::LabelReach(layout, c) : c.width);
+    const bool oneLineLabel = c.kind == ControlKind::Label && rules::FlowOf(c) == rules::LabelFlow::OneLine;
+    int width = twips.toPixelsX(oneLineLabel ? rules::LabelReach(layout, c) : c.width);
     int height = twips.toPixelsY(c.height);
     if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::DriveList)
         height *= kComboDropDownRows + 1;
@@ -160,7 +159,7 @@ void ArrangeTabOrder(WindowControls& controls, const platform::WindowLayout& lay
                      const std::vector<HWND>& created)
 {
     std::vector<HWND> zOrder;
-    for (const platform::ControlLayout* c : platform::TabOrder(layout)) {
+    for (const platform::ControlLayout* c : rules::TabOrder(layout)) {
         const HWND handle = controls.byName.at(c->name);
         ::SetWindowLongW(handle, GWL_STYLE, ::GetWindowLongW(handle, GWL_STYLE) | WS_TABSTOP);
         zOrder.push_back(handle);

@@ -1,1 +1,0 @@
-#include "platform/qt/combo_box_widget.h"

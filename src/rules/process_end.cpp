@@ -1,0 +1,14 @@
+#include "rules/process_end.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tunelode::rules {
+
+void ProcessEnd::end()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace tunelode::rules

@@ -1,6 +1,9 @@
 #include "platform/win32/examine.h"
 
 #include "platform/win32/extended_path.h"
+#include "platform/win32/wide_text.h"
+
+#include <string_view>
 
 namespace tunelode::win32 {
 
@@ -25,6 +28,28 @@ bool ExamineListed(const std::string& drivePath, Examined& examined)
     examined = {data.dwFileAttributes,
                 (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? data.dwReserved0 : 0};
     return true;
+}
+
+bool EndsAtPath(HANDLE handle, const std::string& drivePath)
+{
+    // Compared below the drive, which the system may name otherwise (a
+    // substituted drive ends at the folder it stands for).
+    const std::wstring wide = Widen(drivePath);
+    const std::size_t separator = wide.find(L'\\');
+    if (separator == std::wstring::npos)
+        return false;
+    const std::wstring_view below = std::wstring_view(wide).substr(separator);
+    std::wstring reached(below.size() + 1, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(
+            handle, reached.data(), static_cast<DWORD>(reached.size()), VOLUME_NAME_NONE);
+        if (length == 0)
+            return false;
+        const bool fitted = length < reached.size();
+        reached.resize(length); // when it did not fit: the room asked for, its final null included
+        if (fitted)
+            return reached.ends_with(below);
+    }
 }
 
 bool IdentityOf(HANDLE handle, DWORD& volumeSerial, std::uint64_t& fileId)

@@ -63,23 +63,16 @@ const std::vector<DeleteCase>& Deletes()
     return cases;
 }
 
-bool Exists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 class Acts {
 public:
     explicit Acts(const FileActionsRealisation& r) : r_(r) {}
 
     fs::path path(const std::string& below) const { return r_.root / "Acts" / fs::path(below); }
 
-    // The file as a scan finds it: its number from its folder's listing, none
-    // when a folder on the way does not open.
-    platform::FileLocation listed(const std::string& below) const
+    // The number of the entry at `below` as its folder's listing shows it;
+    // nothing when it is not there or a folder on the way does not open.
+    std::optional<std::uint64_t> find(const std::string& below) const
     {
-        platform::FileLocation file = at(below);
         std::unique_ptr<platform::OpenFolder> folder = r_.fileSystem.openDrive(r_.drive);
         std::string rest = "Acts/" + below;
         for (std::size_t slash; folder && (slash = rest.find('/')) != std::string::npos;
@@ -89,9 +82,26 @@ public:
         platform::FolderEntry entry;
         while (folder && folder->nextEntry(entry)) {
             if (entry.name == rest)
-                file.fileId = entry.fileId;
+                return entry.fileId;
         }
+        return std::nullopt;
+    }
+
+    // The file as a scan finds it, with the number its listing gave.
+    platform::FileLocation listed(const std::string& below) const
+    {
+        platform::FileLocation file = at(below);
+        file.fileId = find(below).value_or(0);
         return file;
+    }
+
+    // Whether anything is left at `below`: in its folder's listing or by its
+    // path (through a link on the way too). A pipe has no status by path
+    // under Wine, and a link on the way has no listing.
+    bool exists(const std::string& below) const
+    {
+        std::error_code error;
+        return find(below) || fs::exists(fs::symlink_status(path(below), error));
     }
 
     platform::FileLocation at(const std::string& below) const
@@ -112,7 +122,7 @@ private:
 void CheckFileActions(const FileActionsRealisation& r)
 {
     const Acts acts(r);
-    ASSERT_TRUE(Exists(acts.path("doomed.mp3"))) << "the tree is made";
+    ASSERT_TRUE(acts.exists("doomed.mp3")) << "the tree is made";
 
     // Everything is listed first, as a scan does, and changed after.
     std::map<std::string, platform::FileLocation> listed;
@@ -126,14 +136,14 @@ void CheckFileActions(const FileActionsRealisation& r)
         platform::FileLocation file = c.actOn.empty() ? listed[c.listed] : acts.at(c.actOn);
         file.fileId = c.numberKnown ? listed[c.listed].fileId : 0;
         EXPECT_EQ(r.files.deleteFile(file), c.deleted);
-        EXPECT_EQ(Exists(acts.path(c.actOn.empty() ? c.listed : c.actOn)), !c.deleted);
+        EXPECT_EQ(acts.exists(c.actOn.empty() ? c.listed : c.actOn), !c.deleted);
         if (c.deleted) {
             EXPECT_FALSE(r.files.deleteFile(file)) << "only once";
         }
     }
     // What was beside, behind or under a name the cases acted on.
     for (const char* kept : {"Other/doomed.mp3", "target.mp3", "link.mp3", "Real/song.mp3", "moved.mp3"})
-        EXPECT_TRUE(Exists(acts.path(kept))) << kept;
+        EXPECT_TRUE(acts.exists(kept)) << kept;
 
     // Attributes: what a refused delete tells the user; nothing for what
     // is not the listed file, so that the user gets the general text.

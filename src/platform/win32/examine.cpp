@@ -4,6 +4,7 @@
 #include "platform/win32/wide_text.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tunelode::win32 {
 
@@ -39,17 +40,17 @@ bool EndsAtPath(HANDLE handle, const std::string& drivePath)
     if (separator == std::wstring::npos)
         return false;
     const std::wstring_view below = std::wstring_view(wide).substr(separator);
-    std::wstring reached(below.size() + 1, L'\0');
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(
-            handle, reached.data(), static_cast<DWORD>(reached.size()), VOLUME_NAME_NONE);
-        if (length == 0)
+    // The handle's own name on its volume, of any length.
+    std::vector<char> room(sizeof(FILE_NAME_INFO) + below.size() * sizeof(wchar_t));
+    auto* name = reinterpret_cast<FILE_NAME_INFO*>(room.data());
+    while (!::GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(room.size()))) {
+        const std::size_t needed = sizeof(FILE_NAME_INFO) + name->FileNameLength;
+        if (::GetLastError() != ERROR_MORE_DATA || needed <= room.size())
             return false;
-        const bool fitted = length < reached.size();
-        reached.resize(length); // when it did not fit: the room asked for, its final null included
-        if (fitted)
-            return reached.ends_with(below);
+        room.resize(needed);
+        name = reinterpret_cast<FILE_NAME_INFO*>(room.data());
     }
+    return std::wstring_view(name->FileName, name->FileNameLength / sizeof(wchar_t)).ends_with(below);
 }
 
 bool IdentityOf(HANDLE handle, DWORD& volumeSerial, std::uint64_t& fileId)

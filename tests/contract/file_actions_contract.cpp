@@ -142,7 +142,8 @@ void CheckFileActions(const FileActionsRealisation& r)
         }
     }
     // What was beside, behind or under a name the cases acted on.
-    for (const char* kept : {"Other/doomed.mp3", "target.mp3", "link.mp3", "Real/song.mp3", "moved.mp3"})
+    for (const char* kept : {"Other/doomed.mp3", "target.mp3", "link.mp3", "Real/song.mp3", "moved.mp3",
+                             "renamed.mp3", "unnumbered listed.mp3"})
         EXPECT_TRUE(acts.exists(kept)) << kept;
 
     // Attributes: what a refused delete tells the user; nothing for what

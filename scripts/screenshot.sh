@@ -24,19 +24,24 @@ image=$1 program=$2 out=$3
 mkdir -p /mnt/tunelode-demo
 mount -o loop "$image" /mnt/tunelode-demo
 export DISPLAY=:97 XDG_CONFIG_HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null' EXIT # the X server, openbox and the program
+# Waits (at most 60 s) until a command succeeds.
+until_done() {
+  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "gave up waiting: $*" >&2; exit 1
+}
+shown() { xdotool search --onlyvisible --name "$1"; }
 Xvfb :97 -screen 0 1024x640x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+until_done xprop -root
 openbox >/dev/null 2>&1 &
-sleep 1
+until_done sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 cd /mnt/tunelode-demo
 "$program" &
-app=$!
-sleep 2
-xdotool key Return          # Scan! on the dialog, which opens on this drive
-sleep 2
+until_done shown '^Scan harddrive for MP3 files$'
+dialog=$(shown '^Scan harddrive for MP3 files$' | head -1)
+xdotool windowactivate --sync "$dialog" key Return # Scan! on the dialog, which opens on this drive
+until_done shown ' files found'
 mkdir -p "$(dirname "$out")"
 import -window root "$out"
-kill "$app" "$xvfb" 2>/dev/null || true
 INNER
 echo "wrote docs/screenshot.png"

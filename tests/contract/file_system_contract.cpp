@@ -47,15 +47,13 @@ const std::vector<FolderCase>& Tree()
          {
              {"song.mp3", {EntryKind::ListableFile, 3}},
              {"locked.mp3", {EntryKind::ListableFile, 2}}, // read-only files are listed
-             {"doomed.mp3", {EntryKind::ListableFile, 4}},
-             {".hidden.mp3", {EntryKind::Other, 0}}, // hidden
+             {".hidden.mp3", {EntryKind::Other, 0}},       // hidden
              {"Music", {EntryKind::Subfolder, 0}},
              {".cache", {EntryKind::Subfolder, 0}}, // hidden folders are walked
-             {"Real", {EntryKind::Subfolder, 0}},
+             {"Acts", {EntryKind::Subfolder, 0}},
              {"folder.mp3", {EntryKind::Subfolder, 0}}, // a folder, whatever its name
              {kNotText, {EntryKind::Subfolder, 0}},
              {"linked", {EntryKind::Other, 0}}, // links to folders are not followed
-             {"Swapped", {EntryKind::Other, 0}},
          }},
         {{"Music"},
          ":\\Music",
@@ -96,14 +94,6 @@ std::string Letter(const Realisation& r)
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(r.drive.text[0]))));
 }
 
-platform::FileLocation At(const Realisation& r, std::string below)
-{
-    for (char& c : below)
-        if (c == '/')
-            c = r.separator;
-    return {r.drive, below};
-}
-
 } // namespace
 
 void CheckEntriesAndTexts(const Realisation& r)
@@ -126,28 +116,6 @@ void CheckEntriesAndTexts(const Realisation& r)
     EXPECT_FALSE(root->openSubfolder("linked"));
     EXPECT_FALSE(root->openSubfolder("song.mp3"));
     EXPECT_FALSE(root->openSubfolder("absent"));
-}
-
-void CheckDelete(const Realisation& r)
-{
-    // Read-only: refused, and read back as read-only.
-    EXPECT_FALSE(r.files.deleteFile(At(r, "locked.mp3")));
-    EXPECT_EQ(r.files.attributes(At(r, "locked.mp3")).value_or(0) & platform::FileAttribute::ReadOnly,
-              platform::FileAttribute::ReadOnly);
-    // A link on the way: refused, its target's file untouched, and nothing
-    // to read attributes from (so the user gets the general text).
-    EXPECT_FALSE(r.files.deleteFile(At(r, "Swapped/target.mp3")));
-    EXPECT_FALSE(r.files.attributes(At(r, "Swapped/target.mp3")));
-    EXPECT_TRUE(r.files.attributes(At(r, "Real/target.mp3")));
-    // Folders, hidden files' folders and missing files.
-    EXPECT_FALSE(r.files.deleteFile(At(r, "folder.mp3")));
-    EXPECT_FALSE(r.files.deleteFile(At(r, "absent.mp3")));
-    EXPECT_FALSE(r.files.attributes(At(r, "absent.mp3")));
-    // A plain file: deleted, once.
-    EXPECT_TRUE(r.files.deleteFile(At(r, "doomed.mp3")));
-    EXPECT_FALSE(r.files.attributes(At(r, "doomed.mp3")));
-    EXPECT_FALSE(r.files.deleteFile(At(r, "doomed.mp3")));
-    EXPECT_TRUE(r.files.attributes(At(r, "Music/Rock/deep.mp3")));
 }
 
 } // namespace tunelode::contract

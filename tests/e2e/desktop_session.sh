@@ -56,14 +56,34 @@ start_display() {
 }
 stop_display() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; pids=(); }
 
-# Waits (at most 60 s) for a visible window whose title matches; prints its
-# id. A search fails now and then when a window goes while it runs: again.
-window() {
-  local deadline=$((SECONDS + 60)) id
+# Waits (at most 60 s) until a command prints something, and prints it.
+eventually() {
+  local deadline=$((SECONDS + 60)) out
   while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return; }
+    out=$("$@")
+    [ -n "$out" ] && { echo "$out"; return; }
     sleep 0.1
+  done
+}
+# Waits (at most 60 s) until a command prints nothing.
+no_more() {
+  local deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
+    [ -z "$("$@")" ] && return
+    sleep 0.1
+  done
+  return 1
+}
+# The id of a visible window whose title matches. A search fails now and then
+# when a window goes while it runs: it is asked again.
+titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+window() { eventually titled "$1"; }
+# The id of the program's open menu: its window that the window manager leaves
+# alone (override-redirect), as it does every popup.
+open_menu() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tunelode$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return; }
   done
 }
 
@@ -105,9 +125,11 @@ done
 store 0
 start_program play
 scan play
+# Once the menu is shown, the program gives it the keys.
 menu_item() { # $1: keys that choose the item in the menu a right press on the first row opens
+  no_more open_menu || fail "the last menu stays open"
   xdotool windowactivate --sync "$main" mousemove --window "$main" 40 24 click 3
-  sleep 0.5
+  [ -n "$(eventually open_menu)" ] || fail "a right press on a row opened no menu"
   xdotool key $1
 }
 menu_item "Down Down Return"
@@ -125,16 +147,22 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 # 4. Restored from maximised (a double click on the title bar), the main
 # window is centred by its frame.
 xdotool mousemove 640 8 click --repeat 2 --delay 100 1
-for _ in $(seq 50); do
-  width=$(xwininfo -id "$main" | sed -n 's/ *Width: //p')
-  [ "$width" -lt 1000 ] && break
+# The window manager moves it after the resize: measured once restored and
+# the same over three reads in a row (ten seconds at most).
+frame() { # x y width height, then the frame's left right top bottom
+  echo "$(xwininfo -id "$main" | sed -n 's/ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' ')" \
+    "$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+}
+previous= same=0
+for _ in $(seq 100); do
+  now=$(frame)
+  read -r x y width height left right top bottom <<<"$now"
+  if [ "$now" = "$previous" ] && [ "$width" -lt 1000 ]; then same=$((same + 1)); else same=0; fi
+  ((same >= 2)) && break
+  previous=$now
   sleep 0.1
 done
-sleep 0.5 # the window manager's last move
-read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-x=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left X: *//p')
-y=$(xwininfo -id "$main" | sed -n 's/ *Absolute upper-left Y: *//p')
-height=$(xwininfo -id "$main" | sed -n 's/ *Height: //p')
+((same >= 2)) || fail "the restored window did not come to rest: $now"
 frame_x=$(( x - left )) frame_y=$(( y - top ))
 want_x=$(( (1280 - (width + left + right)) / 2 )) want_y=$(( (800 - (height + top + bottom)) / 2 ))
 if (( ${frame_x#-} - want_x > 1 || want_x - frame_x > 1 || frame_y - want_y > 1 || want_y - frame_y > 1 )); then

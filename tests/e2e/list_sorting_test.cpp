@@ -2,6 +2,7 @@
 // the view keeps the order and the arrow it shows until the new order is
 // complete, and acts on what it shows meanwhile.
 #include "tests/e2e/desktop_harness.h"
+#include "tests/qt/event_loop_turns.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -55,7 +56,7 @@ TEST_F(SortingOnScreen, TheNewOrderAndItsArrowShowTogetherOnceComplete)
 {
     startWithScan();
     clickHeaderAndHoldTheSort(0);
-    QTest::qWait(50); // events go on meanwhile, and change nothing
+    ASSERT_TRUE(standin::TurnEventLoop(20)); // events go on meanwhile, and change nothing
     EXPECT_EQ(names(), shownBefore);
     EXPECT_FALSE(header()->isSortIndicatorShown());
 

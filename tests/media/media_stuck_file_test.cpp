@@ -2,6 +2,7 @@
 // Play returns at once and the window's thread goes on, Stop returns at once,
 // and what the file system answers late is let go: nothing plays it.
 #include "tests/media/media_test_support.h"
+#include "tests/qt/event_loop_turns.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -66,7 +67,7 @@ TEST(QtMediaPlayer, AFileThatNeverAnswersLeavesTheThreadFreeAndIsLetGoLate)
 
         player->setFileName(folder.location("song.mp3")); // returns: the open is not on this thread
         ASSERT_TRUE(Eventually([&] { return opener.opened(); }));
-        QTest::qWait(200); // the event loop runs meanwhile
+        EXPECT_TRUE(standin::TurnEventLoop(50)) << "the event loop runs meanwhile";
         EXPECT_FALSE(BackendOf(*player).playbackState() == QMediaPlayer::PlayingState &&
                      BackendOf(*player).position() > 0);
 

@@ -64,39 +64,21 @@ protected:
     PosixFileActions actions;
 };
 
-TEST_F(PosixFileActionsTest, DeletesExactlyAWritableRegularFile)
+// A backslash is a character of a POSIX name, not a separator.
+TEST_F(PosixFileActionsTest, ABackslashIsPartOfAName)
 {
     root.makeFolder("Music");
-    root.writeFile("Music/song.mp3", 3);
-    root.writeFile("Music/back\\slash.mp3", 3); // a name a display path would misread
-    root.writeFile("top.mp3", 3);
+    root.writeFile("Music/back\\slash.mp3", 3);
+    root.makeFolder("Music/back");
+    root.writeFile("Music/back/slash.mp3", 3);
     EXPECT_TRUE(actions.deleteFile(at("Music/back\\slash.mp3")));
     EXPECT_FALSE(Exists(root / "Music/back\\slash.mp3"));
-    EXPECT_TRUE(Exists(root / "Music/song.mp3"));
-    EXPECT_FALSE(actions.deleteFile(at("Music/back\\slash.mp3"))); // gone now
-    EXPECT_TRUE(actions.deleteFile(at("top.mp3")));
-    EXPECT_FALSE(Exists(root / "top.mp3"));
-}
-
-TEST_F(PosixFileActionsTest, RefusesReadOnlyFilesLinksAndFolders)
-{
-    root.writeFile("locked.mp3", 3);
-    ASSERT_EQ(::chmod((root / "locked.mp3").c_str(), 0444), 0);
-    root.writeFile("target.mp3", 3);
-    ASSERT_EQ(::symlink("target.mp3", (root / "link.mp3").c_str()), 0);
-    root.makeFolder("folder.mp3");
-
-    EXPECT_FALSE(actions.deleteFile(at("locked.mp3"))); // refused even for root
-    EXPECT_FALSE(actions.deleteFile(at("link.mp3")));
-    EXPECT_FALSE(actions.deleteFile(at("folder.mp3")));
-    for (const char* name : {"locked.mp3", "target.mp3", "link.mp3", "folder.mp3"}) {
-        EXPECT_TRUE(Exists(root / name)) << name;
-    }
+    EXPECT_TRUE(Exists(root / "Music/back/slash.mp3"));
 }
 
 // After the scan the listed file was renamed away and another file made
-// under its name: only the file the walk found is acted on.
-TEST_F(PosixFileActionsTest, AnotherFileUnderTheListedNameIsLeftAlone)
+// under its name: the player opens only the file the walk found.
+TEST_F(PosixFileActionsTest, TheOpenerReachesOnlyTheListedFile)
 {
     root.writeFile("song.mp3", 3);
     struct stat listed {};
@@ -107,15 +89,10 @@ TEST_F(PosixFileActionsTest, AnotherFileUnderTheListedNameIsLeftAlone)
 
     std::filesystem::rename(root / "song.mp3", root / "kept.mp3");
     root.writeFile("song.mp3", 5);
-    EXPECT_FALSE(actions.deleteFile(file));
     EXPECT_FALSE(Opens(file));
-    EXPECT_EQ(actions.attributes(file), std::nullopt); // the general delete error, not write protection
-    EXPECT_TRUE(Exists(root / "song.mp3"));
 
     std::filesystem::rename(root / "kept.mp3", root / "song.mp3"); // the listed file back in place
     EXPECT_TRUE(Opens(file));
-    EXPECT_TRUE(actions.deleteFile(file));
-    EXPECT_FALSE(Exists(root / "song.mp3"));
 }
 
 TEST_F(PosixFileActionsTest, AttributesMapOwnerWriteAndLeadingDot)

@@ -1,16 +1,15 @@
-// Message boxes, the event pump and the display check.
+// Message boxes, the event pump, the interface thread and the display check.
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_ui_services.h"
+#include "tests/contract/ui_thread_contract.h"
 #include "tests/qt/qt_test_support.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
 
 #include <map>
-#include <thread>
 
 using namespace tunelode;
 
@@ -109,24 +108,10 @@ TEST(QtEventPump, HandlesThePendingEventsAtEveryCall)
     EXPECT_EQ(handled, 2);
 }
 
-// Work posted from other threads runs on this one, in the order posted, when
-// it next handles events; work still pending when the service goes never runs.
-TEST(QtUiThread, RunsPostedWorkOnTheUserInterfaceThreadInOrder)
+TEST(QtUiThread, PassesTheInterfaceThreadContract)
 {
-    std::vector<std::pair<int, std::thread::id>> ran;
-    {
-        qt::QtUiThread uiThread;
-        std::thread([&] {
-            for (int i = 0; i < 3; ++i)
-                uiThread.post([&ran, i] { ran.emplace_back(i, std::this_thread::get_id()); });
-        }).join();
-        EXPECT_TRUE(ran.empty());
-        qt::QtEventPump().pump();
-        uiThread.post([&ran] { ran.emplace_back(9, std::this_thread::get_id()); });
-    }
-    qt::QtEventPump().pump();
-    const auto here = std::this_thread::get_id();
-    EXPECT_EQ(ran, (std::vector<std::pair<int, std::thread::id>>{{0, here}, {1, here}, {2, here}}));
+    contract::CheckUiThread([] { return std::make_unique<qt::QtUiThread>(); },
+                            [] { qt::QtEventPump().pump(); });
 }
 
 TEST(DisplayCheck, JudgesTheEnvironment)

@@ -170,7 +170,9 @@ TEST(ReadAheadWalk, WorkersReadFoldersAndStayWithinTheBoundAhead)
     pump.onPump([&] {
         if (openedAtFirstPump >= 0)
             return;
-        // The walk stands still here: let the workers read as far as they may.
+        // The walk stands still here: let the workers read as far as they
+        // may, once they have begun, until they open no more.
+        EXPECT_TRUE(fakes::WaitUntil([&] { return fs.openedCount() > 2; }));
         for (int before = -1; before != fs.openedCount();) {
             before = fs.openedCount();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

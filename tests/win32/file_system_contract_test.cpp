@@ -1,7 +1,8 @@
-// The file-system contract on the Win32 realisation: the tree on fixture
-// drive W:, made afresh by the test setup.
+// The file-system and file-actions contracts on the Win32 realisation: the
+// tree on fixture drive W:, made afresh by the test setup.
 #include "platform/win32/win32_file_actions.h"
 #include "platform/win32/win32_file_system.h"
+#include "tests/contract/file_actions_contract.h"
 #include "tests/contract/file_system_contract.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,19 @@
 namespace tunelode::win32 {
 namespace {
 
-TEST(FileSystemContract, Win32)
+const platform::DriveEntry kDriveW{"w:", "W:\\"};
+
+TEST(FixtureTree, FileSystemContract)
+{
+    Win32FileSystem fileSystem;
+    contract::CheckEntriesAndTexts({fileSystem, kDriveW});
+}
+
+TEST(FixtureTree, FileActionsContract)
 {
     Win32FileSystem fileSystem;
     Win32FileActions files;
-    const contract::Realisation win32{fileSystem, files, {"w:", "W:\\"}, '\\'};
-    contract::CheckEntriesAndTexts(win32);
-    contract::CheckDelete(win32);
+    contract::CheckFileActions({fileSystem, files, kDriveW, '\\', "W:\\"});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_ui_services.h"
 #include "tests/contract/settings_store_contract.h"
+#include "tests/contract/ui_thread_contract.h"
 #include "tests/win32/fixture_drive.h"
 #include "text/folder_text.h"
 
@@ -21,7 +22,6 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace tunelode::win32 {
 namespace {
@@ -204,23 +204,6 @@ TEST(LinkedFolders, AreListedAsOtherAndNeverOpened)
     EXPECT_FALSE(root->openSubfolder("loop"));
 }
 
-TEST_F(OnDriveU, DeleteRemovesExactlyTheFileAndRefusesReadOnlyFilesAndFolders)
-{
-    MakeFolders(L"U:\\Folder");
-    MakeFile(L"U:\\plain.mp3", 1);
-    MakeFile(L"U:\\locked.mp3", 1);
-    SetAttributes(L"U:\\locked.mp3", FILE_ATTRIBUTE_READONLY);
-    Win32FileActions files;
-
-    EXPECT_TRUE(files.deleteFile(OnU("plain.mp3")));
-    EXPECT_FALSE(Exists(L"U:\\plain.mp3"));
-    EXPECT_FALSE(files.deleteFile(OnU("plain.mp3"))); // gone
-    EXPECT_FALSE(files.deleteFile(OnU("locked.mp3")));
-    EXPECT_TRUE(Exists(L"U:\\locked.mp3"));
-    EXPECT_FALSE(files.deleteFile(OnU("Folder")));
-    EXPECT_TRUE(Exists(L"U:\\Folder"));
-}
-
 // Every entry's file number, as the listing gives it.
 std::map<std::string, std::uint64_t> FileIds(platform::OpenFolder& folder)
 {
@@ -229,30 +212,6 @@ std::map<std::string, std::uint64_t> FileIds(platform::OpenFolder& folder)
     while (folder.nextEntry(entry))
         ids[std::string(entry.name)] = entry.fileId;
     return ids;
-}
-
-// A file put under a listed name since the listing (the listed one renamed
-// away) is neither examined nor deleted; the listed one still is, under its
-// new name, and a location without a file number acts on the name as before.
-TEST_F(OnDriveU, ActsOnlyOnTheFileTheListingFound)
-{
-    MakeFile(L"U:\\song.mp3", 1);
-    Win32FileSystem fileSystem;
-    const std::uint64_t listed = FileIds(*fileSystem.openDrive(Drive("u:")))["song.mp3"];
-    ASSERT_NE(listed, 0u);
-    ASSERT_TRUE(::MoveFileW(L"U:\\song.mp3", L"U:\\renamed.mp3"));
-    MakeFile(L"U:\\song.mp3", 2);
-
-    Win32FileActions files;
-    const platform::FileLocation song{Drive("u:"), "song.mp3", listed};
-    EXPECT_FALSE(files.attributes(song));
-    EXPECT_FALSE(files.deleteFile(song));
-    EXPECT_TRUE(Exists(L"U:\\song.mp3"));
-    EXPECT_FALSE(files.deleteFile({Drive("u:"), "renamed.mp3", listed + 1}));
-    EXPECT_TRUE(files.deleteFile({Drive("u:"), "renamed.mp3", listed}));
-    EXPECT_FALSE(Exists(L"U:\\renamed.mp3"));
-    EXPECT_TRUE(files.deleteFile(OnU("song.mp3"))); // number unknown
-    EXPECT_FALSE(Exists(L"U:\\song.mp3"));
 }
 
 // The volume serial the drive list read binds the entry: its drive opens
@@ -350,37 +309,10 @@ TEST(LinkedFolders, AreNeverPassedThroughToAFile)
     EXPECT_FALSE(files.deleteFile({Drive("v:"), "loop\\real\\song.mp3"}));
 }
 
-TEST_F(OnDriveU, AttributesCarryTheirWindowsValues)
+TEST(Win32UiThread, PassesTheInterfaceThreadContract)
 {
-    MakeFolders(L"U:\\Folder");
-    MakeFile(L"U:\\locked.mp3", 1);
-    SetAttributes(L"U:\\locked.mp3", FILE_ATTRIBUTE_READONLY);
-    Win32FileActions files;
-    EXPECT_EQ(files.attributes(OnU("locked.mp3")).value_or(0) & platform::FileAttribute::ReadOnly,
-              platform::FileAttribute::ReadOnly);
-    EXPECT_EQ(files.attributes(OnU("Folder")).value_or(0) & platform::FileAttribute::Directory,
-              platform::FileAttribute::Directory);
-    EXPECT_FALSE(files.attributes(OnU("absent.mp3")));
-}
-
-// Work posted from other threads runs on this one, in the order posted, when
-// it next handles messages; work still pending when the service goes never runs.
-TEST(Win32UiThread, RunsPostedWorkOnTheUserInterfaceThreadInOrder)
-{
-    std::vector<std::pair<int, DWORD>> ran;
-    {
-        Win32UiThread uiThread;
-        std::thread([&] {
-            for (int i = 0; i < 3; ++i)
-                uiThread.post([&ran, i] { ran.emplace_back(i, ::GetCurrentThreadId()); });
-        }).join();
-        EXPECT_TRUE(ran.empty());
-        Win32EventPump().pump();
-        uiThread.post([&ran] { ran.emplace_back(9, ::GetCurrentThreadId()); });
-    }
-    Win32EventPump().pump();
-    const DWORD here = ::GetCurrentThreadId();
-    EXPECT_EQ(ran, (std::vector<std::pair<int, DWORD>>{{0, here}, {1, here}, {2, here}}));
+    contract::CheckUiThread([] { return std::make_unique<Win32UiThread>(); },
+                            [] { Win32EventPump().pump(); });
 }
 
 TEST(RegistrySettings, StoresStringsUnderSoftwareApplicationSection)

@@ -55,7 +55,7 @@ HANDLE HeldPath::open(DWORD access, DWORD share) const
     Examined opened, listed;
     if (!Examine(file, opened) || IsLink(opened.attributes, opened.reparseTag) ||
         !ExamineListed(path_, listed) || IsLink(listed.attributes, listed.reparseTag) ||
-        !IsListedFile(file, volumeSerial_, fileId_)) {
+        !EndsAtPath(file, path_) || !IsListedFile(file, volumeSerial_, fileId_)) {
         ::CloseHandle(file);
         return nullptr;
     }

@@ -1,6 +1,10 @@
 #include "platform/win32/examine.h"
 
 #include "platform/win32/extended_path.h"
+#include "platform/win32/wide_text.h"
+
+#include <string_view>
+#include <vector>
 
 namespace tunelode::win32 {
 
@@ -25,6 +29,28 @@ bool ExamineListed(const std::string& drivePath, Examined& examined)
     examined = {data.dwFileAttributes,
                 (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? data.dwReserved0 : 0};
     return true;
+}
+
+bool EndsAtPath(HANDLE handle, const std::string& drivePath)
+{
+    // Compared below the drive, which the system may name otherwise (a
+    // substituted drive ends at the folder it stands for).
+    const std::wstring wide = Widen(drivePath);
+    const std::size_t separator = wide.find(L'\\');
+    if (separator == std::wstring::npos)
+        return false;
+    const std::wstring_view below = std::wstring_view(wide).substr(separator);
+    // The handle's own name on its volume, of any length.
+    std::vector<char> room(sizeof(FILE_NAME_INFO) + below.size() * sizeof(wchar_t));
+    auto* name = reinterpret_cast<FILE_NAME_INFO*>(room.data());
+    while (!::GetFileInformationByHandleEx(handle, FileNameInfo, name, static_cast<DWORD>(room.size()))) {
+        const std::size_t needed = sizeof(FILE_NAME_INFO) + name->FileNameLength;
+        if (::GetLastError() != ERROR_MORE_DATA || needed <= room.size())
+            return false;
+        room.resize(needed);
+        name = reinterpret_cast<FILE_NAME_INFO*>(room.data());
+    }
+    return std::wstring_view(name->FileName, name->FileNameLength / sizeof(wchar_t)).ends_with(below);
 }
 
 bool IdentityOf(HANDLE handle, DWORD& volumeSerial, std::uint64_t& fileId)

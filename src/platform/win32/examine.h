@@ -20,6 +20,12 @@ bool Examine(HANDLE handle, Examined& examined);
 // Unix link when it opens a handle, so there only the listing shows the link.
 bool ExamineListed(const std::string& drivePath, Examined& examined);
 
+// Whether an open handle's file ends at the drive path it was opened by
+// ("C:\Music\a.mp3"). Wine shows a Unix link to a file as that file, with no
+// reparse point, and a handle opened by the link's name acts on its target:
+// only the name the handle ends at tells the two apart.
+bool EndsAtPath(HANDLE handle, const std::string& drivePath);
+
 // The volume and the file's number on it, of an open handle; false when the
 // system does not tell.
 bool IdentityOf(HANDLE handle, DWORD& volumeSerial, std::uint64_t& fileId);

@@ -34,9 +34,11 @@ struct Matcher {
 // needs to tell one rate from another.
 constexpr std::chrono::milliseconds kPaceInterval{50};
 constexpr std::size_t kPaceLeastWork = 64;
-// More readers are kept only when they raise the rate by this much; after a
+// More readers are kept only when they raise the rate by this much (a drive
+// that answers late nearly doubles it with twice the readers, a local disk
+// gains less, and noise in a short weighing must not pass for a gain); after a
 // growth that did not pay, the count holds for a while before trying again.
-constexpr double kWorthwhileGain = 1.15;
+constexpr double kWorthwhileGain = 1.5;
 constexpr std::chrono::milliseconds kSettledFor{1000};
 // Lengths of one part read by this many threads at most, each taking at
 // least this many.

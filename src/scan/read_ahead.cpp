@@ -8,6 +8,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tunelode::scan {
 namespace {
@@ -33,14 +34,25 @@ struct Matcher {
 // needs to tell one rate from another.
 constexpr std::chrono::milliseconds kPaceInterval{50};
 constexpr std::size_t kPaceLeastWork = 64;
-// More readers are kept only when they raise the rate by this much; after a
+// More readers are kept only when they raise the rate by this much (a drive
+// that answers late nearly doubles it with twice the readers, a local disk
+// gains less, and noise in a short weighing must not pass for a gain); after a
 // growth that did not pay, the count holds for a while before trying again.
-constexpr double kWorthwhileGain = 1.15;
+constexpr double kWorthwhileGain = 1.5;
 constexpr std::chrono::milliseconds kSettledFor{1000};
 // Lengths of one part read by this many threads at most, each taking at
 // least this many.
 constexpr std::size_t kLengthThreads = 8;
 constexpr std::size_t kLeastLengthsPerThread = 64;
+
+// Puts the files at `which` in the order of their ids: on a disk, files
+// numbered near each other are described near each other, so lengths asked
+// in that order wait less for it.
+void SortByFileId(const FolderListing& part, std::vector<std::size_t>& which)
+{
+    std::sort(which.begin(), which.end(),
+              [&](std::size_t a, std::size_t b) { return part.files[a].fileId < part.files[b].fileId; });
+}
 
 } // namespace
 
@@ -61,6 +73,15 @@ struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
         std::unique_ptr<FolderListing> lastPart;
         std::vector<std::string> subfolders;
         std::shared_ptr<platform::OpenFolder> kept; // open for its subfolders
+    };
+
+    // A full part of a large folder whose lengths helper threads read
+    // while its reader lists the folder on; the last helper to end hands it.
+    struct LengthsUnderWay {
+        std::unique_ptr<FolderListing> part;
+        std::vector<std::size_t> which;
+        std::vector<std::thread> helpers;
+        std::atomic<std::size_t> slicesLeft{0};
     };
 
     // Whether the number of readers pays: the work done (entries and lengths
@@ -90,6 +111,8 @@ struct ReadAhead::Shared : std::enable_shared_from_this<Shared> {
     Position pick(bool& bounded);
     Reading read(Node& node, Matcher& matcher, const std::string& pattern);
     std::size_t readLengths(platform::OpenFolder& open, FolderListing& part, std::vector<std::size_t>& which);
+    void startLengths(platform::OpenFolder& open, Node& node, LengthsUnderWay& job);
+    std::size_t finishLengths(Node& node, std::unique_ptr<LengthsUnderWay>& job);
     void hand(Node& node, std::unique_ptr<FolderListing> part);
     void finish(Position at, Reading reading);
     std::shared_ptr<platform::OpenFolder> keep(std::unique_ptr<platform::OpenFolder> open);
@@ -353,7 +376,8 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
     std::size_t done = 1;
 
     Reading reading;
-    std::vector<std::size_t> lengthsToRead; // files of the part under way
+    std::vector<std::size_t> lengthsToRead;    // files of the part under way
+    std::unique_ptr<LengthsUnderWay> underWay; // the part before it, in a large folder
     auto part = std::make_unique<FolderListing>();
     part->patternText = pattern;
     if (open) {
@@ -385,21 +409,22 @@ ReadAhead::Shared::Reading ReadAhead::Shared::read(Node& node, Matcher& matcher,
             }
             part->files.push_back(file);
             if (part->files.size() >= kPartFiles && !root) {
-                done += readLengths(*open, *part, lengthsToRead);
-                workDone += done;
-                done = 0;
                 auto following = std::make_unique<FolderListing>();
                 following->folder = part->folder;
                 following->first = false;
                 following->opened = true;
                 following->patternText = pattern;
-                std::unique_lock<std::mutex> lock(mutex);
-                hand(node, std::move(part));
-                // Held while the walk has not taken the parts before.
-                partTaken.wait(lock, [&] { return stopping || node.heldBytes < kAheadBytes; });
+                done += finishLengths(node, underWay);
+                underWay = std::make_unique<LengthsUnderWay>();
+                underWay->part = std::move(part);
+                underWay->which = std::exchange(lengthsToRead, {});
+                startLengths(*open, node, *underWay);
+                workDone += done;
+                done = 0;
                 part = std::move(following);
             }
         }
+        done += finishLengths(node, underWay);
         done += readLengths(*open, *part, lengthsToRead);
         if (root && open->readFailed()) { // a drive whose root cannot be read is not walked
             part->opened = false;
@@ -429,6 +454,7 @@ std::size_t ReadAhead::Shared::readLengths(platform::OpenFolder& open, FolderLis
             file.length = length.value_or(0);
         }
     };
+    SortByFileId(part, which);
     const std::size_t count = which.size();
     const std::size_t slices = std::min<std::size_t>(kLengthThreads, count / kLeastLengthsPerThread);
     std::vector<std::thread> helpers;
@@ -443,6 +469,57 @@ std::size_t ReadAhead::Shared::readLengths(platform::OpenFolder& open, FolderLis
     for (std::thread& helper : helpers)
         helper.join(); // a reader's own helpers: never on the walk's thread
     which.clear();
+    return count;
+}
+
+// Starts reading the lengths of the job's part on helper threads while the
+// reader lists the next part; the last of them hands the part to the walk.
+void ReadAhead::Shared::startLengths(platform::OpenFolder& open, Node& node, LengthsUnderWay& job)
+{
+    SortByFileId(*job.part, job.which);
+    const std::size_t count = job.which.size();
+    if (count == 0) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        hand(node, std::move(job.part));
+        return;
+    }
+    const std::size_t slices = std::clamp<std::size_t>(count / kLeastLengthsPerThread, 1, kLengthThreads);
+    job.slicesLeft = slices;
+    for (std::size_t slice = 0; slice < slices; ++slice) {
+        const auto readSlice = [this, &open, &node, &job, from = count * slice / slices,
+                                to = count * (slice + 1) / slices] {
+            FolderListing& part = *job.part;
+            for (std::size_t i = from; i < to && !stopping.load(std::memory_order_relaxed); ++i) {
+                FolderListing::File& file = part.files[job.which[i]];
+                const std::optional<std::uint64_t> length = open.fileLength(part.name(file));
+                file.hasLength = length.has_value();
+                file.length = length.value_or(0);
+            }
+            if (job.slicesLeft.fetch_sub(1) == 1) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                hand(node, std::move(job.part));
+            }
+        };
+        try {
+            job.helpers.emplace_back(readSlice);
+        } catch (const std::system_error&) {
+            readSlice();
+        }
+    }
+}
+
+// Waits until the job's part, if any, was handed to the walk, and while the
+// walk has not taken the parts before. Returns the number of lengths read.
+std::size_t ReadAhead::Shared::finishLengths(Node& node, std::unique_ptr<LengthsUnderWay>& job)
+{
+    if (!job)
+        return 0;
+    for (std::thread& helper : job->helpers)
+        helper.join(); // a reader's own helpers: never on the walk's thread
+    const std::size_t count = job->which.size();
+    job.reset();
+    std::unique_lock<std::mutex> lock(mutex);
+    partTaken.wait(lock, [&] { return stopping || node.heldBytes < kAheadBytes; });
     return count;
 }
 

@@ -15,10 +15,10 @@ namespace tunelode::scan {
 
 // How many threads read a walk's folders: it starts with `first` and adds
 // more, up to `most`, while the walk waits for folders and more readers
-// read more per second (a drive that answers late serves many requests at
-// once; a warm tree gains nothing from more threads).
+// read clearly more per second (a drive that answers late serves many
+// requests at once; a local disk, cold or warm, gains little beyond a few).
 struct ReaderCount {
-    unsigned first = 1;
+    unsigned first = 8;
     unsigned most = 64;
 };
 

@@ -28,6 +28,7 @@ bool ScanEngine::RunScan(const platform::DriveEntry& drive, const std::function<
     } runEnd{*this};
     running_ = true;
     stopRequested_ = false;
+    lastPump_ = std::chrono::steady_clock::now();
     patternQuery_ = &patternQuery;
     currentPattern(); // for the root's listing, asked before a reader opens it
     ReadAhead reader(fileSystem_, drive, patternText_, readers_);
@@ -98,11 +99,15 @@ bool ScanEngine::walk(ReadAhead& reader)
 
 // The next part of the walk's listings, pumping while it is being read;
 // false when a stop was requested meanwhile. `part` is null at the end.
+// Once kWaitSlice has passed since the last pump, only a part at hand is
+// taken without pumping first: a walk through many folders or parts that
+// list no row still waits for most of them, each briefly.
 bool ScanEngine::nextPart(ReadAhead& reader, std::unique_ptr<FolderListing>& part)
 {
     for (;;) {
         bool ended = false;
-        part = reader.next(kWaitSlice, ended);
+        const bool overdue = std::chrono::steady_clock::now() - lastPump_ >= kWaitSlice;
+        part = reader.next(overdue ? std::chrono::milliseconds{0} : kWaitSlice, ended);
         if (part || ended)
             return true;
         if (!pumpWhileWaiting())
@@ -172,6 +177,7 @@ const WildcardPattern& ScanEngine::currentPattern()
 bool ScanEngine::pumpAndContinue()
 {
     pump_.pump();
+    lastPump_ = std::chrono::steady_clock::now();
     return !stopRequested_;
 }
 
@@ -184,6 +190,7 @@ bool ScanEngine::pumpWhileWaiting()
         ~Waiting() { pumpingWhileWaiting = before; }
     } waiting;
     pump_.pump();
+    lastPump_ = std::chrono::steady_clock::now();
     return !stopRequested_;
 }
 

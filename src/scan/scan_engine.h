@@ -88,6 +88,7 @@ private:
     bool running_ = false;
     unsigned mostReaders_ = 0;
     bool stopRequested_ = false;
+    std::chrono::steady_clock::time_point lastPump_;
     const std::function<std::string()>* patternQuery_ = nullptr;
     std::string patternText_;
     std::optional<WildcardPattern> pattern_;

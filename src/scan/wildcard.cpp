@@ -107,11 +107,20 @@ bool WildcardPattern::matchesAsWritten(std::string_view name) const
     if (matchesNothing_) {
         return false;
     }
-    name_.clear();
+    // A name has at most as many characters as bytes. ASCII, the common
+    // case, folds here: only A to Z change.
+    name_.resize(name.size());
+    std::size_t n = 0;
     for (std::size_t pos = 0; pos < name.size();) {
-        name_ += text::FoldCase(text::NextCodePoint(name, pos));
+        const auto byte = static_cast<unsigned char>(name[pos]);
+        if (byte < 0x80) {
+            name_[n++] = byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+            ++pos;
+        } else {
+            name_[n++] = text::FoldCase(text::NextCodePoint(name, pos));
+        }
     }
-    const std::size_t n = name_.size();
+    name_.resize(n);
     if (!hasStar_) {
         return n == literalLength_ && segmentMatchesAt(segments_.front(), 0);
     }

@@ -185,9 +185,11 @@ TEST(StuckWalk, ALargeFolderReachesTheWalkInPartsWhileItIsStillRead)
         }
     };
     ASSERT_TRUE(walk.run());
-    // Two whole parts were listed, with a pump after each row, while the
-    // reader was still held in the folder.
-    EXPECT_EQ(rowsWhileHeld, 2 * ReadAhead::kPartFiles);
+    // Whole parts were listed, with a pump after each row, while the reader
+    // was still held in the folder: the first surely, the second when the
+    // lengths of its files were read by then.
+    EXPECT_TRUE(rowsWhileHeld == ReadAhead::kPartFiles || rowsWhileHeld == 2 * ReadAhead::kPartFiles)
+        << rowsWhileHeld;
     ASSERT_EQ(walk.sink.rowCount(), files + 1);
     for (std::size_t i = 0; i < files; ++i)
         ASSERT_EQ(walk.sink.rows()[i].text, std::to_string(i) + ".mp3");

@@ -77,6 +77,8 @@ TEST(Wildcard, MatchesNamesLikeAWindowsListing)
         {"[ab].mp3", "a.mp3", false},
         {"é*.mp3", "Élan.mp3", true}, // non-ASCII letters ignore case too
         {"σοφος.mp3", "ΣΟΦΟΣ.MP3", true},
+        {"?lan.mp3", "ÉLAN.MP3", true}, // ASCII and other letters mixed in one name
+        {"?lan.mp3", "ÉLANS.MP3", false},
         {"a?c.mp3", "aéc.mp3", true}, // ? is one character, not one byte
         {"?.mp3", "\xff.mp3", true},  // a byte that is not UTF-8 is one character
         {"*.mp3", "b\xff\xfe.mp3", true},

@@ -3,6 +3,7 @@
 #include "text/utf8_text.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace tunelode::text {
 
@@ -27,12 +28,27 @@ void AppendCodeName(std::string& out, char32_t c)
     out += name;
 }
 
+// The part of `stored` a cell shows, and whether that is not all of it.
+std::pair<std::string_view, bool> ShownPart(std::string_view stored)
+{
+    std::size_t end = 0;
+    for (std::size_t n = 1; n < kMostShownCharacters && end < stored.size(); ++n)
+        NextCodePoint(stored, end);
+    std::size_t next = end;
+    if (next < stored.size())
+        NextCodePoint(stored, next);
+    if (next >= stored.size())
+        return {stored, false}; // at most one character more: all of it fits
+    return {stored.substr(0, end), true};
+}
+
 } // namespace
 
-std::string CellText(std::string_view stored)
+std::string CellText(std::string_view whole)
 {
+    const auto [stored, cut] = ShownPart(whole);
     std::string out;
-    out.reserve(stored.size() + 6);
+    out.reserve(stored.size() + 9);
     bool rightToLeft = false;
     for (std::size_t pos = 0; pos < stored.size();) {
         const char32_t c = NextCodePoint(stored, pos);
@@ -46,6 +62,8 @@ std::string CellText(std::string_view stored)
         else
             AppendUtf8(out, c);
     }
+    if (cut)
+        AppendUtf8(out, 0x2026);
     if (!rightToLeft)
         return out;
     std::string isolated;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,13 @@ namespace tunelode::text {
 //   name's end;
 // - a text holding right-to-left letters is a first-strong isolate
 //   (U+2068 .. U+2069): its own direction never reorders what is around it.
-//   Text without them is left-to-right already and is shown unchanged.
+//   Text without them is left-to-right already and is shown unchanged;
+// - a text of more than kMostShownCharacters characters shows its first
+//   kMostShownCharacters - 1 and then "…". No screen shows more of one
+//   line, and a toolkit lays out the whole text whenever it draws the cell:
+//   the folder of a file thousands of folders deep would hold the window
+//   for most of a second.
+inline constexpr std::size_t kMostShownCharacters = 4096;
 std::string CellText(std::string_view stored);
 
 } // namespace tunelode::text

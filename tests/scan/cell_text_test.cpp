@@ -29,4 +29,18 @@ TEST(CellText, ShowsControlAndDirectionCharactersAndIsolatesRightToLeftText)
         EXPECT_EQ(tunelode::text::CellText(c.stored), c.shown) << c.stored;
 }
 
+TEST(CellText, ALongTextShowsItsFirstCharactersAndAnEllipsis)
+{
+    using tunelode::text::CellText;
+    using tunelode::text::kMostShownCharacters;
+    const std::string fits(kMostShownCharacters, 'a');
+    EXPECT_EQ(CellText(fits), fits);
+    std::string wide; // two-byte characters, one more than fits
+    for (std::size_t i = 0; i <= kMostShownCharacters; ++i)
+        wide += "\xC3\xA9";
+    EXPECT_EQ(CellText(wide), wide.substr(0, 2 * (kMostShownCharacters - 1)) + "\u2026");
+    const std::string deep = std::string(200'000, '/') + "\n";
+    EXPECT_EQ(CellText(deep), std::string(kMostShownCharacters - 1, '/') + "\u2026");
+}
+
 } // namespace

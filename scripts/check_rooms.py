@@ -5,12 +5,13 @@ written from the one include root, src/.
 
 The rooms, from the top down; each may include only the rooms listed for it:
   program entries (src/*.cpp)        -> everything below
-  app      the main window's logic   -> scan, actions, list, text, platform
-  scan     scan dialog and engine    -> list, text, platform
-  actions  the other windows         -> text, platform
-  list     the main window's rows    -> text, platform
-  rules    what every realisation follows (the settings' stand-in, the
-           pump's pace, row batches, window rules)
+  app      the main window's logic   -> scan, actions, list, rules, text, platform
+  scan     scan dialog and engine    -> list, rules, text, platform
+  actions  the other windows         -> rules, text, platform
+  list     the main window's rows    -> rules, text, platform
+  rules    what the logic and every realisation follow (the settings'
+           stand-in, the pump's pace, row batches, window rules, labels,
+           dialog keys, the command line, spare threads)
                                      -> text, platform
   text     UTF-8, case, number texts -> platform
   platform the narrow interfaces     -> (nothing)
@@ -28,10 +29,10 @@ REALISATION_USES = {"rules", "platform", "text"}
 ALLOWED = {
     "entries": {"app", "scan", "actions", "list", "rules", "text", "platform", "platform/posix",
                 "platform/qt", "platform/win32"},
-    "app": {"scan", "actions", "list", "text", "platform"},
-    "scan": {"list", "text", "platform"},
-    "actions": {"text", "platform"},
-    "list": {"text", "platform"},
+    "app": {"scan", "actions", "list", "rules", "text", "platform"},
+    "scan": {"list", "rules", "text", "platform"},
+    "actions": {"rules", "text", "platform"},
+    "list": {"rules", "text", "platform"},
     "rules": {"text", "platform"},
     "text": {"platform"},
     "platform": set(),

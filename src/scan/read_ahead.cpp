@@ -1,5 +1,6 @@
 #include "scan/read_ahead.h"
 
+#include "rules/spare_threads.h"
 #include "scan/wildcard.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ ReadAhead::~ReadAhead()
     shared_->partTaken.notify_all();
     if (!rest.empty()) {
         // The state lives on until the folders it counts have closed.
-        std::thread([rest = std::move(rest), shared = shared_]() mutable { rest.clear(); }).detach();
+        rules::RunOnSpareThread([rest = std::move(rest), shared = shared_]() mutable { rest.clear(); });
     }
 }
 
@@ -268,8 +269,8 @@ ReadAhead::Lengths ReadAhead::askLengths(const platform::FolderRef& folder, std:
 {
     Lengths asked;
     asked.sync_ = std::make_shared<Lengths::Sync>();
-    std::thread([sync = asked.sync_, fileSystem = shared_->fileSystem, drive = shared_->drive, folder,
-                 names = std::move(names)] {
+    rules::RunOnSpareThread([sync = asked.sync_, fileSystem = shared_->fileSystem, drive = shared_->drive,
+                             folder, names = std::move(names)] {
         std::vector<std::optional<std::uint64_t>> lengths(names.size());
         if (const std::unique_ptr<platform::OpenFolder> open = fileSystem->reopen(drive, folder)) {
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -279,7 +280,7 @@ ReadAhead::Lengths ReadAhead::askLengths(const platform::FolderRef& folder, std:
         sync->lengths = std::move(lengths);
         sync->done = true;
         sync->answered.notify_all();
-    }).detach();
+    });
     return asked;
 }
 
@@ -287,7 +288,7 @@ void ReadAhead::Shared::startReaders(unsigned count)
 {
     for (unsigned i = 0; i < count; ++i) {
         try {
-            std::thread([shared = shared_from_this()] { shared->work(); }).detach();
+            rules::RunOnSpareThread([shared = shared_from_this()] { shared->work(); });
         } catch (const std::system_error&) {
             // No more threads to be had: go on with the readers there are.
             // Should even the first fail, the error reaches the scan's caller.

@@ -1,10 +1,10 @@
 #include "platform/posix/mount_point_probe.h"
 
+#include "rules/spare_threads.h"
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace tunelode::posix {
 namespace {
@@ -38,12 +38,12 @@ std::vector<std::optional<bool>> ProbeMountPoints(const std::vector<std::string>
             continue; // still being asked
         at->second.reset();
         asked.push_back(path);
-        std::thread([answers, path, isFolder] {
+        rules::RunOnSpareThread([answers, path, isFolder] {
             const bool folder = isFolder(path);
             const std::lock_guard answerLock(answers->mutex);
             answers->byPath[path] = folder;
             answers->answered.notify_all();
-        }).detach();
+        });
     }
     answers->answered.wait_for(lock, bound, [&] {
         for (const std::string& path : asked) {

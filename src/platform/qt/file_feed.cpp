@@ -1,8 +1,8 @@
 #include "platform/qt/file_feed.h"
 
+#include "rules/spare_threads.h"
 #include <cerrno>
 #include <system_error>
-#include <thread>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -48,7 +48,7 @@ std::unique_ptr<FileFeed> FileFeed::start(platform::FileOpener& files, const pla
     ::shutdown(readEnd, SHUT_WR);
     auto shared = std::make_shared<Shared>();
     try {
-        std::thread([&files, file, writeEnd, shared, opened = std::move(opened)] {
+        rules::RunOnSpareThread([&files, file, writeEnd, shared, opened = std::move(opened)] {
             const int descriptor = files.openForReading(file);
             struct stat status {};
             if (descriptor >= 0 && shared->wanted.load() && ::fstat(descriptor, &status) == 0) {
@@ -65,7 +65,7 @@ std::unique_ptr<FileFeed> FileFeed::start(platform::FileOpener& files, const pla
             if (descriptor >= 0)
                 ::close(descriptor);
             ::close(writeEnd); // the reader sees the end of the file
-        }).detach();
+        });
     } catch (const std::system_error&) {
         ::close(readEnd);
         ::close(writeEnd);

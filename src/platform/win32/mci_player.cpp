@@ -6,6 +6,7 @@
 #include "platform/win32/extended_path.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_ui_services.h"
+#include "rules/spare_threads.h"
 
 #include <mmsystem.h>
 
@@ -14,7 +15,6 @@
 #include <cwctype>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace tunelode::win32 {
 
@@ -203,7 +203,9 @@ void MciPlayer::setFileName(const platform::FileLocation& file)
     if (!channel_) {
         channel_ = std::make_shared<Channel>();
         static unsigned next = 0; // every player its own device alias
-        std::thread(runDevice, channel_, send_, window_, L"tunelode" + std::to_wstring(++next)).detach();
+        rules::RunOnSpareThread(
+            [channel = channel_, send = send_, window = window_,
+             alias = L"tunelode" + std::to_wstring(++next)] { runDevice(channel, send, window, alias); });
     }
     const std::lock_guard lock(channel_->mutex);
     channel_->next = file;

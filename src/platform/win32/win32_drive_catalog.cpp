@@ -1,6 +1,7 @@
 #include "platform/win32/win32_drive_catalog.h"
 
 #include "platform/win32/wide_text.h"
+#include "rules/spare_threads.h"
 
 #include <windows.h>
 
@@ -8,7 +9,6 @@
 #include <cwctype>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace tunelode::win32 {
 
@@ -74,12 +74,12 @@ std::vector<platform::DriveEntry> Win32DriveCatalog::entries() const
             continue; // still waiting on the drive since an earlier round
         answer.running = true;
         asked.push_back(&root);
-        std::thread([probes = probes_, probe = probe_, root, round] {
+        rules::RunOnSpareThread([probes = probes_, probe = probe_, root, round] {
             VolumeProbe found = probe(root);
             const std::lock_guard guard(probes->mutex);
             probes->byRoot[root] = {false, round, std::move(found)};
             probes->answered.notify_all();
-        }).detach();
+        });
     }
     const auto allAnswered = [&] {
         for (const std::wstring* root : asked) {

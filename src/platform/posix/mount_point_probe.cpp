@@ -1,6 +1,7 @@
 #include "platform/posix/mount_point_probe.h"
 
 #include "rules/spare_threads.h"
+
 #include <condition_variable>
 #include <map>
 #include <memory>

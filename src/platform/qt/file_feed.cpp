@@ -1,6 +1,7 @@
 #include "platform/qt/file_feed.h"
 
 #include "rules/spare_threads.h"
+
 #include <cerrno>
 #include <system_error>
 
